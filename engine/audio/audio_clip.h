@@ -1,0 +1,55 @@
+#pragma once
+// A sound clip: the encoded file (WAV or Ogg Vorbis) and what its header says. Backends decode it
+// themselves (SDL_mixer to the device's format); nothing here needs an audio device. The clips we ship
+// are 16-bit PCM WAV: no decoder library to depend on, and an exact length from the header.
+//
+// Clips are loaded by resource name ("Sound/Click", "Music/BGM") and cached by that name for the run,
+// so the same name gives the same clip. A clip's own name is the file name without its folder and
+// extension ("Click"), which is what the game compares when it asks "is this music already assigned".
+// A name with no file, or a file that is neither WAV nor Ogg Vorbis, gives nullptr and one log line;
+// asking again gives nullptr silently.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/clip_format.h"
+
+namespace engine {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+class AudioClip {
+  public:
+    // Cached by resource name (see the top of this file).
+    static AudioClipPtr Load(std::string_view resourceName);
+    // A clip made from bytes in memory, not cached (tests, generated sounds). `resourceName` gives the
+    // clip's name as for Load. nullptr (logged) when the bytes are not a clip.
+    static AudioClipPtr FromBytes(std::string_view resourceName, std::vector<std::uint8_t> bytes);
+    // Forgets every cached clip and every remembered miss (clips in use stay alive where they are held).
+    static void ClearCache();
+
+    AudioClip(std::string resourceName, std::vector<std::uint8_t> bytes, audio::ClipInfo info);
+
+    const std::string& name() const { return name_; }
+    const std::string& resourceName() const { return resourceName_; }
+    // Unique for the run, never reused: backends key their decoded copies by it.
+    std::uint64_t id() const { return id_; }
+    double length() const { return info_.lengthSeconds; }
+    int frequency() const { return info_.frequency; }
+    int channels() const { return info_.channels; }
+    audio::ClipEncoding encoding() const { return info_.encoding; }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+  private:
+    std::string resourceName_;
+    std::string name_;
+    std::vector<std::uint8_t> bytes_;
+    audio::ClipInfo info_;
+    std::uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/audio/audio_clip.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "tests/engine/audio/test_clips.h"
+
+using namespace engine;
+
+class AudioClipTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = test_clips::FreshAssets("clip");
+        test_clips::WriteFile(root_ / "Sound" / "Click.wav", test_clips::ToneWav(0.25));
+        test_clips::WriteFile(root_ / "Music" / "BGM.wav", test_clips::ToneWav(1.0));
+        const std::string text = "plain text, not audio";
+        test_clips::WriteFile(root_ / "Sound" / "Broken.wav",
+                              std::vector<std::uint8_t>(text.begin(), text.end()));
+        Resources::SetRoot(root_);
+        AudioClip::ClearCache();
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+    std::filesystem::path root_;
+};
+
+TEST_F(AudioClipTest, LoadsByNameWithoutExtensionAndKnowsItsName) {
+    auto click = AudioClip::Load("Sound/Click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->name(), "Click");
+    EXPECT_EQ(click->resourceName(), "Sound/Click");
+    EXPECT_NEAR(click->length(), 0.25, 1e-3);
+    auto music = AudioClip::Load("Music/BGM");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->name(), "BGM");
+    EXPECT_NE(click->id(), music->id());
+}
+
+TEST_F(AudioClipTest, SameNameGivesTheSameClip) {
+    auto a = AudioClip::Load("Sound/Click");
+    auto b = AudioClip::Load("Sound/Click");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.get(), b.get());
+}
+
+TEST_F(AudioClipTest, MissingClipIsNullAndLoggedOnce) {
+    log::Capture capture;
+    EXPECT_EQ(AudioClip::Load("Sound/NoSuchSound"), nullptr);
+    EXPECT_EQ(AudioClip::Load("Sound/NoSuchSound"), nullptr);
+    EXPECT_EQ(AudioClip::Load("Sound/NoSuchSound"), nullptr);
+    int lines = 0;
+    for (const auto& line : capture.Lines())
+        lines += line.find("NoSuchSound") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(AudioClipTest, FileThatIsNotAudioIsNullAndLogged) {
+    log::Capture capture;
+    EXPECT_EQ(AudioClip::Load("Sound/Broken"), nullptr);
+    EXPECT_TRUE(capture.Contains("Broken"));
+}
+
+TEST_F(AudioClipTest, RefusedNamesAreMisses) {
+    EXPECT_EQ(AudioClip::Load("../Sound/Click"), nullptr);
+    EXPECT_EQ(AudioClip::Load(""), nullptr);
+}
+
+TEST(AudioClip, FromBytesIsNotCached) {
+    auto a = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.1));
+    auto b = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.1));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_EQ(a->name(), "Tone");
+}

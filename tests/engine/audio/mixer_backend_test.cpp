@@ -1,0 +1,109 @@
+#include "engine/audio/mixer_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "tests/engine/audio/test_clips.h"
+
+using namespace engine;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+}  // namespace
+
+// The dummy driver gives a working device without a sound card (CI), so the whole SDL_mixer path runs:
+// decoding, channels, the gain effect on the audio thread.
+TEST(MixerBackend, OpensOnTheDummyDriverAndPlaysAGeneratedClip) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    auto opened = MixerBackend::Open();
+    ASSERT_EQ(opened->Name(), "mixer");
+    auto* mixer = static_cast<MixerBackend*>(opened.get());
+    auto clip = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.15, 22050, 1));
+    ASSERT_TRUE(clip);
+
+    mixer->Play(1, clip, 10.0f, false);  // amplified and saturated by the effect
+    mixer->Play(2, clip, 0.5f, true);
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    mixer->SetGain(2, 2.5f);
+    // The once-only voice ends by itself, in real time.
+    EXPECT_TRUE(WaitFor([&] { return !mixer->IsPlaying(1); }, std::chrono::seconds(3)));
+    EXPECT_TRUE(mixer->IsPlaying(2));
+    mixer->Stop(2);
+    EXPECT_FALSE(mixer->IsPlaying(2));
+    mixer->Stop(2);  // twice is harmless
+    mixer->Stop(99);
+}
+
+TEST(MixerBackend, AddsChannelsAsVoicesNeedThem) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    MixerBackend::Options options;
+    options.initialChannels = 2;
+    auto opened = MixerBackend::Open(options);
+    ASSERT_EQ(opened->Name(), "mixer");
+    auto* mixer = static_cast<MixerBackend*>(opened.get());
+    auto clip = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(1.0));
+    for (VoiceId v = 1; v <= 5; ++v)
+        mixer->Play(v, clip, 1.0f, true);
+    EXPECT_GE(mixer->channelCount(), 5);
+    for (VoiceId v = 1; v <= 5; ++v)
+        EXPECT_TRUE(mixer->IsPlaying(v));
+}
+
+TEST(MixerBackend, InstalledBehindSourcesAndUndecodableClipIsSkipped) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    Audio::Install(MixerBackend::Open());
+    ASSERT_EQ(Audio::Backend().Name(), "mixer");
+    {
+        Scene scene;
+        auto* source = scene.CreateObject("Music")->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::FromBytes("Music/BGM", test_clips::ToneWav(0.5, 44100, 2)));
+        source->SetLoop(true);
+        scene.Boot();
+        EXPECT_TRUE(source->isPlaying());
+        source->PlayOneShot(AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.05)), 10.0f);
+        Audio::SetMasterVolume(0.5f);
+        // A WAV header the decoder refuses (a format tag it does not know): nothing plays, no crash.
+        auto bytes = test_clips::ToneWav(0.1);
+        bytes[20] = 0x55;
+        auto odd = AudioClip::FromBytes("Sound/Odd", bytes);
+        ASSERT_TRUE(odd);
+        log::Capture capture;
+        source->PlayOneShot(odd, 1.0f);
+        EXPECT_TRUE(capture.Contains("Odd"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Audio::Install(nullptr);
+    Audio::SetMasterVolume(1);
+}
+
+TEST(MixerBackend, NoDeviceFallsBackToSilenceAndLogsOnce) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "no-such-driver", 1), 0);
+    log::Capture capture;
+    auto first = MixerBackend::Open();
+    auto second = MixerBackend::Open();
+    EXPECT_EQ(first->Name(), "silent");
+    EXPECT_EQ(second->Name(), "silent");
+    int lines = 0;
+    for (const auto& line : capture.Lines())
+        lines += line.find("sound is off") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
