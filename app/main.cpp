@@ -1,6 +1,130 @@
+// The game's program: a window by default, or a headless run that steps game time and can write a
+// screenshot.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
-int main() {
-    std::puts("corvane");
+#include "app/scene/game_app.h"
+#include "app/scene/options.h"
+#include "app/scene/run_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer_backend.h"
+#include "engine/core/log.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/offscreen_backend.h"
+#include "engine/render/window_backend.h"
+#include "engine/storage/sqlite_store.h"
+#include "engine/time/device_clock.h"
+#include "engine/time/time.h"
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Draws only the frames it is told to, so a headless run pays for the raster once, at the end.
+class ScreenshotBackend : public engine::RenderBackend {
+public:
+    ScreenshotBackend(int w, int h) : offscreen_(w, h) {}
+    int width() const override { return offscreen_.width(); }
+    int height() const override { return offscreen_.height(); }
+    void Present(const engine::DrawList& list, engine::Color clear) override {
+        if (draw_) offscreen_.Present(list, clear);
+    }
+    void DrawNextFrames(bool draw) { draw_ = draw; }
+    bool Save(const std::filesystem::path& path) const { return offscreen_.SavePng(path); }
+
+private:
+    engine::OffscreenBackend offscreen_;
+    bool draw_ = false;
+};
+
+std::unique_ptr<engine::SqliteStore> OpenStore(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        engine::log::Error("the data folder {} could not be made: {}", dataDir.string(), ec.message());
+        return nullptr;
+    }
+    return engine::SqliteStore::Open(dataDir / engine::SqliteStore::kFileName);
+}
+
+int RunHeadless(const app::Options& o, engine::PreferenceStore& store) {
+    ScreenshotBackend backend(720, 1280);
+    engine::Audio::Install(nullptr);  // silent
+    app::GameApp game(store, backend);
+    double remaining = o.advanceSeconds.value_or(0);
+    while (remaining > 1e-9) {
+        float step = static_cast<float>(std::min<double>(kHeadlessStep, remaining));
+        remaining -= step;
+        if (remaining <= 1e-9) backend.DrawNextFrames(true);
+        game.Frame(step);
+    }
+    if (o.screenshot) {
+        if (!o.advanceSeconds || *o.advanceSeconds <= 0) {
+            backend.DrawNextFrames(true);
+            game.Frame(0);
+        }
+        if (!backend.Save(*o.screenshot)) {
+            std::fprintf(stderr, "corvane: the screenshot could not be written to %s\n", o.screenshot->c_str());
+            return 1;
+        }
+    }
     return 0;
+}
+
+int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
+    auto window = engine::WindowBackend::Create("Corvane", o.windowWidth, o.windowHeight);
+    if (!window) {
+        std::fprintf(stderr,
+                     "corvane: no display is available to open a window.\n"
+                     "Run it with --headless (see --help), or under a virtual display: xvfb-run %s\n",
+                     "./build/release/bin/corvane");
+        return 1;
+    }
+    engine::Audio::Install(engine::MixerBackend::Open());
+    app::GameApp game(store, *window);
+    auto pauseConnection = window->onPause().Connect([&](bool paused) { game.SetPaused(paused); });
+    auto* clock = engine::DeviceClock::Installed();
+    double last = clock->MonotonicSeconds();
+    while (!window->quitRequested()) {
+        window->PumpEvents();
+        double now = clock->MonotonicSeconds();
+        float dt = static_cast<float>(now - last);
+        last = now;
+        game.Frame(dt);
+        // Keep to the target frame rate; vsync may hold us lower already.
+        int fps = std::max(engine::Time::targetFrameRate(), 1);
+        double frameEnd = now + 1.0 / fps;
+        double wait = frameEnd - clock->MonotonicSeconds();
+        if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "corvane: %s\n\n%s", parsed.error.c_str(), app::UsageText().c_str());
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    std::filesystem::path dataDir = o.dataDir.value_or(app::DefaultDataDir());
+    if (!app::LoadRunSettings(o, dataDir)) return 2;
+    auto store = OpenStore(dataDir);
+    if (!store) {
+        std::fprintf(stderr, "corvane: the player's data in %s could not be opened (see the log above)\n",
+                     dataDir.c_str());
+        return 1;
+    }
+    return o.headless ? RunHeadless(o, *store) : RunWindow(o, *store);
 }

@@ -1,1 +1,114 @@
-// placeholder, replaced by the headless world
+#include "tests/support/headless_world.h"
+
+#include "app/scene/game_app.h"
+#include "app/scene/run_settings.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/recording_backend.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/offscreen_backend.h"
+#include "engine/storage/memory_store.h"
+#include "engine/time/device_clock.h"
+#include "engine/ui/ui_query.h"
+
+namespace testing_support {
+
+HeadlessWorld::HeadlessWorld() : HeadlessWorld(Options{}) {}
+
+HeadlessWorld::HeadlessWorld(Options options)
+    : options_(options),
+      store_(std::make_unique<engine::MemoryStore>()),
+      clock_(std::make_unique<engine::TestDeviceClock>(options.start)),
+      backend_(std::make_unique<engine::OffscreenBackend>(options.width, options.height)),
+      server_(std::make_unique<LoopbackServer>()) {
+    engine::DeviceClock::Install(clock_.get());
+    engine::Random::Global().Seed(options.seed);
+    engine::Input::Reset();
+    audio_ = &engine::RecordingBackend::Install();
+}
+
+HeadlessWorld::~HeadlessWorld() {
+    app_.reset();
+    engine::Audio::Install(nullptr);
+    engine::DeviceClock::Install(nullptr);
+    engine::Input::Reset();
+}
+
+void HeadlessWorld::Start() {
+    if (app_) return;
+    engine::Settings::Set("server_host", server_->host());
+    app::ApplyEngineSettings();
+    app_ = std::make_unique<app::GameApp>(*store_, *backend_);
+}
+
+engine::Scene& HeadlessWorld::scene() { return app_->scene(); }
+
+void HeadlessWorld::FrameWithInput() {
+    clock_->Advance(options_.frameSeconds);
+    app_->Frame(options_.frameSeconds);
+    // The next frame sees only the input given after this one.
+    engine::Input::BeginFrame();
+}
+
+void HeadlessWorld::Step() {
+    if (!app_) Start();
+    FrameWithInput();
+}
+
+void HeadlessWorld::Advance(double seconds) {
+    if (!app_) Start();
+    int frames = static_cast<int>(seconds / options_.frameSeconds + 0.5);
+    for (int i = 0; i < frames; ++i) FrameWithInput();
+}
+
+engine::GameObject* HeadlessWorld::Find(std::string_view pathOrName) {
+    if (!app_) return nullptr;
+    auto& s = app_->scene();
+    return pathOrName.find('/') != std::string_view::npos ? s.FindPath(pathOrName) : s.Find(pathOrName);
+}
+
+void HeadlessWorld::TapScreen(engine::Vec2 pixel) {
+    if (!app_) Start();
+    engine::Input::PointerDown(pixel);
+    FrameWithInput();
+    engine::Input::PointerUp(pixel);
+    FrameWithInput();
+}
+
+void HeadlessWorld::TapWorld(float x, float y) {
+    auto* camera = engine::Camera::main();
+    if (!camera) {
+        engine::log::Error("headless world: no main camera to tap the world through");
+        return;
+    }
+    engine::Vec3 p = camera->WorldToScreenPoint({x, y, 0});
+    TapScreen({p.x, p.y});
+}
+
+bool HeadlessWorld::TapObject(std::string_view pathOrName) {
+    engine::GameObject* o = Find(pathOrName);
+    if (!o || !o->activeInHierarchy()) {
+        engine::log::Error("headless world: no active object \"{}\" to tap", pathOrName);
+        return false;
+    }
+    TapScreen(engine::UiQuery::ScreenPointOf(*o));
+    return true;
+}
+
+void HeadlessWorld::PressKey(engine::Key key) {
+    if (!app_) Start();
+    engine::Input::KeyDown(key);
+    FrameWithInput();
+    engine::Input::KeyUp(key);
+}
+
+bool HeadlessWorld::Screenshot(const std::filesystem::path& file) {
+    if (!app_) Start();
+    app_->Frame(0);
+    return backend_->SavePng(file);
+}
+
+}  // namespace testing_support
