@@ -7,12 +7,14 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Hex(0x1d3b2a);
 
     // The camera marked main (the first one created that is still alive and active).
     static Camera* main();
+    Camera();
+    ~Camera() override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -21,6 +23,10 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;  // z of the result: the camera's z + screen.z
     // World to screen for a whole transform, for renderers: maps world points to screen pixels.
     Mat4 WorldToScreenMatrix() const;
+    // World to the camera's own space (x right, y up, z the depth); the camera's scale plays no part.
+    Mat4 WorldToCameraMatrix() const;
+    // Screen pixels per world unit (the same on both axes).
+    float PixelsPerUnit() const;
     // Camera-space depth of a world point (larger is farther).
     float Depth(Vec3 world) const;
 };

@@ -17,9 +17,9 @@ struct Vertex {
 };
 
 struct SortKey {
-    int layer = 0;       // SortingLayers::IndexOf
-    int order = 0;       // order within the layer
-    float depth = 0;     // camera-space distance; larger is farther and drawn first
+    int layer = 0;               // SortingLayers::IndexOf
+    int order = 0;               // order within the layer
+    float depth = 0;             // camera-space distance; larger is farther and drawn first
     std::uint64_t sequence = 0;  // set by the draw list: the order of adding
 };
 
@@ -36,19 +36,23 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
+    // Empties the list and restarts the sequence; the storage is kept for the next frame.
     void Clear();
     // Adds a triangle list; returns the command so that callers may set its clip.
     DrawCommand& Add(const SortKey& key, TexturePtr texture, const Vertex* vertices, std::size_t count);
-    // A textured quad from four corners: bottom-left, bottom-right, top-right, top-left.
-    DrawCommand& AddQuad(const SortKey& key, TexturePtr texture, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,
-                         Color color);
+    // A textured quad from four corners: bottom-left, bottom-right, top-right, top-left. uvMin is the
+    // texture coordinate at the top-left corner and uvMax the one at the bottom-right.
+    DrawCommand& AddQuad(const SortKey& key, TexturePtr texture, const Vec2 corners[4], Vec2 uvMin,
+                         Vec2 uvMax, Color color);
+    // Stable: commands with equal layer, order and depth keep the order they were added in.
     void Sort();
+    bool empty() const { return commands_.empty(); }
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
     std::uint64_t sequence_ = 0;

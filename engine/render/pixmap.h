@@ -20,7 +20,7 @@ struct Rgba8 {
 };
 
 class Pixmap {
-public:
+  public:
     Pixmap() = default;
     Pixmap(int width, int height, Rgba8 fill = {});
 
@@ -42,7 +42,7 @@ public:
     bool SavePng(const std::filesystem::path& path) const;
     std::vector<std::uint8_t> EncodePng() const;
 
-private:
+  private:
     int width_ = 0, height_ = 0;
     std::vector<Rgba8> pixels_;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     // Size in pixels of what is drawn into.
     virtual int width() const = 0;
@@ -17,10 +17,11 @@ public:
 };
 
 // Collects every active Renderer of the scene each frame, sorts and presents. Attached to a scene as
-// its render phase; Screen follows the backend's size.
+// its render phase; Screen follows the backend's size. The backend must outlive the attachment (until
+// Detach, or the scene's end). The draw list's storage is kept from frame to frame.
 class Scene;
 class RenderSystem {
-public:
+  public:
     static void Attach(Scene& scene, RenderBackend& backend);
     static void Detach(Scene& scene);
 };

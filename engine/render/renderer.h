@@ -10,6 +10,11 @@ namespace engine {
 
 class Camera;
 
+// True when the object's front (its local x-y plane seen from -z, as a sprite is drawn) faces away from
+// the camera, given its matrix into camera space: a card turned about y past 90 degrees shows its back.
+// A mirror (a negative scale on x or y) turns the face over too.
+bool FacingAway(const Mat4& objectToCamera);
+
 struct RenderContext {
     DrawList& list;
     const Camera& camera;
@@ -18,23 +23,27 @@ struct RenderContext {
 };
 
 class Renderer : public Component {
-public:
+  public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
-    int sortingLayer() const { return sortingLayer_; }
+    int sortingLayer() const;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // Called once a frame while active and enabled.
     virtual void Emit(RenderContext& ctx) = 0;
 
-protected:
+    // Whether this object is seen from behind by the main camera (see the free FacingAway).
+    bool FacingAway() const;
+
+  protected:
     // The key for this renderer at the given world position (depth from the camera).
     SortKey KeyAt(const RenderContext& ctx, Vec3 worldPosition) const;
 
-private:
+  private:
     std::string sortingLayerName_ = "Default";
-    int sortingLayer_ = 0;
+    mutable int sortingLayer_ = 0;
+    mutable unsigned layerGeneration_ = 0;  // SortingLayers::generation() that sortingLayer_ was read at
     int sortingOrder_ = 0;
 };
 

@@ -8,7 +8,7 @@ struct Resolution {
 };
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static void SetSize(int w, int h) {
@@ -18,7 +18,7 @@ public:
     static Resolution currentResolution() { return display_; }
     static void SetCurrentResolution(Resolution r) { display_ = r; }
 
-private:
+  private:
     static inline int width_ = 720;
     static inline int height_ = 1280;
     static inline Resolution display_{720, 1280};

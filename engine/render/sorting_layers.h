@@ -8,12 +8,14 @@
 namespace engine {
 
 class SortingLayers {
-public:
+  public:
     // Replaces the order; "Default" is added first when missing.
     static void Set(std::vector<std::string> names);
     static const std::vector<std::string>& Names();
     // Position of the layer; an unknown name is logged once and sorts as "Default".
     static int IndexOf(std::string_view name);
+    // Changes with every Set, so that renderers know when their cached index is stale.
+    static unsigned generation();
 };
 
 }  // namespace engine

@@ -10,8 +10,14 @@
 namespace engine {
 
 class Texture {
-public:
+    struct PassKey {
+        explicit PassKey() = default;
+    };
+
+  public:
+    // Every texture made gets an id never given before (ids start at 1).
     static std::shared_ptr<const Texture> Create(Pixmap pixels, std::string name = {});
+    explicit Texture(PassKey) {}
 
     std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
@@ -22,8 +28,7 @@ public:
     // Used by backends to learn when their copy may go.
     std::weak_ptr<const Texture> Weak() const { return weak_; }
 
-private:
-    Texture() = default;
+  private:
     std::uint64_t id_ = 0;
     std::string name_;
     Pixmap pixels_;

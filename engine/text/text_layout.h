@@ -12,23 +12,32 @@
 
 namespace engine {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                       LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextRequest {
-    std::string text;           // UTF-8
+    std::string text;              // UTF-8
     std::string font = "Default";  // a font family name known to FontLibrary ("Default", "Title", ...)
-    int size = 32;              // pixels
+    int size = 32;                 // pixels
     bool richText = true;
-    bool wrap = true;           // wrap at boxWidth
-    float boxWidth = 0;         // pixels; 0: no box (one line per '\n', no wrap)
+    bool wrap = true;    // wrap at boxWidth
+    float boxWidth = 0;  // pixels; 0: no box (one line per '\n', no wrap)
     float boxHeight = 0;
     TextAlign align = TextAlign::MiddleCenter;
     float lineSpacing = 1;
     bool outline = false;
     Color outlineColor = Color::Black();
     int outlineWidth = 2;
-    bool bestFit = false;       // shrink the size until the text fits the box
+    bool bestFit = false;  // shrink the size until the text fits the box
     int minSize = 10;
     bool operator==(const TextRequest&) const = default;
 };
@@ -39,19 +48,26 @@ struct GlyphQuad {
     float x = 0, y = 0, w = 0, h = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // 0..1 in the texture, top-left origin
     Color color = Color::White();          // the rich-text colour of this glyph
+    int sourceOffset = 0;                  // byte offset of the character in the request's text
+    int line = 0;                          // 0 for the first line
 };
 
 struct TextImage {
     TexturePtr texture;  // white glyphs (coloured where rich text says so), premultiplied alpha
+    // One per visible character (per cluster where a script shapes several code points into one), in
+    // reading order; spaces have none. Within a run the boxes tile its image with no gap or overlap, so
+    // drawing every quad draws exactly the texture.
     std::vector<GlyphQuad> glyphs;
-    float width = 0, height = 0;   // size of the laid-out text in pixels
-    int usedSize = 0;              // font size after best fit
-    bool missingGlyphs = false;    // some code point had no font in the chain
+    float textureX = 0, textureY = 0;  // where the texture's top-left sits, in box pixels
+    float width = 0, height = 0;       // size of the laid-out text in pixels
+    int usedSize = 0;                  // font size after best fit
+    bool missingGlyphs = false;        // some code point had no font in the chain
 };
 
 class TextLayout {
-public:
-    // Cached by request: the same request gives the same image without new work.
+  public:
+    // Cached by request: the same request gives the same image without new work. The reference is valid
+    // until the next call; keep the texture pointer (shared) rather than the reference.
     static const TextImage& Render(const TextRequest& request);
     // Size the text would take, without drawing it.
     static Vec2 Measure(const TextRequest& request);
