@@ -27,7 +27,7 @@ struct RoutineId {
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -57,16 +57,18 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
-    // Delayed and repeating calls by name.
+    // Delayed and repeating calls by name, on game time. A repeating call fires first after `first` s, then
+    // every `period` s (a period of 0 or less: once a frame).
     void Invoke(std::string name, float delay, std::function<void()> fn);
     void InvokeRepeating(std::string name, float first, float period, std::function<void()> fn);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineRunner;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -75,6 +77,8 @@ private:
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     std::size_t sceneIndex_ = 0;
+    // The runner's entries for this component, so that stopping the routines of most costs nothing.
+    std::size_t routineCount_ = 0;
 };
 
 // Destroys an object (with its children) or a component at the end of the frame, or after `delay` s.

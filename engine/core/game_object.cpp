@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so that nothing outlives what it hangs on.
@@ -30,14 +31,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     // The hooks may have changed the tree: walk a snapshot and skip what left it.
     std::vector<Handle<GameObject>> kids;
     kids.reserve(children_.size());
-    for (auto& c : children_) kids.emplace_back(c.get());
+    for (auto& c : children_)
+        kids.emplace_back(c.get());
     for (auto& h : kids) {
         GameObject* c = h.Get();
         if (c && c->parent_ == this) c->UpdateActiveInHierarchy(activeInHierarchy_);
     }
 }
 
-std::size_t GameObject::SiblingCount() const { return scene_.SiblingsOf(const_cast<GameObject&>(*this)).size(); }
+std::size_t GameObject::SiblingCount() const {
+    return scene_.SiblingsOf(const_cast<GameObject&>(*this)).size();
+}
 
 int GameObject::siblingIndex() const {
     auto& sib = scene_.SiblingsOf(const_cast<GameObject&>(*this));
@@ -84,7 +88,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 
-GameObject* GameObject::CreateChild(std::string name) { return scene_.CreateObject(std::move(name), this); }
+GameObject* GameObject::CreateChild(std::string name) {
+    return scene_.CreateObject(std::move(name), this);
+}
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (const auto& c : children_)
@@ -106,19 +112,23 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 
 std::string GameObject::Path() const {
     std::string p = "/" + name_;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = "/" + o->name_ + p;
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        p = "/" + o->name_ + p;
     return p;
 }
 
 std::vector<GameObject*> GameObject::ActiveDescendants() const {
     std::vector<GameObject*> out;
+    CollectActiveDescendants(out);
+    return out;
+}
+
+void GameObject::CollectActiveDescendants(std::vector<GameObject*>& out) const {
     for (const auto& c : children_) {
         if (!c->activeInHierarchy_) continue;
         out.push_back(c.get());
-        auto sub = c->ActiveDescendants();
-        out.insert(out.end(), sub.begin(), sub.end());
+        c->CollectActiveDescendants(out);
     }
-    return out;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -15,7 +15,7 @@ class Component;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -76,15 +76,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    // Depth-first, this object first; inactive descendants only when asked.
+    // Depth-first, this object first; only objects active in the hierarchy (this one too) unless asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_ && parent_ != nullptr) return nullptr;
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (const auto& ch : children_) {
-            if (!includeInactive && !ch->activeSelf_) continue;
+        for (const auto& ch : children_)
             if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
-        }
         return nullptr;
     }
     template <class T>
@@ -104,17 +102,19 @@ public:
     // Every descendant (not this object) that is active in the hierarchy, depth-first.
     std::vector<GameObject*> ActiveDescendants() const;
 
-private:
+  private:
     friend class Scene;
     friend class Component;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (const auto& ch : children_)
-            if (includeInactive || ch->activeSelf_) ch->CollectInChildren<T>(out, includeInactive);
+            ch->CollectInChildren<T>(out, includeInactive);
     }
+    void CollectActiveDescendants(std::vector<GameObject*>& out) const;
     void Attach(std::unique_ptr<Component> c);
     std::size_t SiblingCount() const;
     void UpdateActiveInHierarchy(bool parentActive);

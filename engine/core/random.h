@@ -7,13 +7,13 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
 
     // a, a+1, ..., b-1; a when b <= a.
     int Range(int a, int b);
-    // A value in [a, b], both ends included.
+    // A value between a and b, both ends included (either order).
     float Range(float a, float b);
     // A value in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
@@ -21,7 +21,7 @@ public:
     // The source shared by the game; tests seed it.
     static Random& Global();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -25,11 +25,15 @@ fs::path& RootRef() {
 
 }  // namespace
 
-void Resources::SetRoot(fs::path root) { RootRef() = std::move(root); }
-const fs::path& Resources::Root() { return RootRef(); }
+void Resources::SetRoot(fs::path root) {
+    RootRef() = std::move(root);
+}
+const fs::path& Resources::Root() {
+    return RootRef();
+}
 
 bool Resources::IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
     if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
     std::string_view rest = name;
     while (!rest.empty()) {
@@ -53,9 +57,12 @@ std::optional<fs::path> Resources::Resolve(std::string_view name) {
     fs::path dir = exact.parent_path();
     std::string stem = exact.filename().string();
     if (!fs::is_directory(dir, ec)) return std::nullopt;
+    // Error codes throughout: an unreadable folder is a missing resource, not an exception.
     std::vector<fs::path> matches;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().stem().string() == stem) matches.push_back(entry.path());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (it->is_regular_file(fileEc) && it->path().stem().string() == stem) matches.push_back(it->path());
+    }
     if (matches.empty()) return std::nullopt;
     std::sort(matches.begin(), matches.end());
     return matches.front();

@@ -12,7 +12,8 @@ Scene* g_current = nullptr;
 template <class F>
 void VisitPreOrder(GameObject& o, const F& f) {
     f(o);
-    for (std::size_t i = 0; i < o.childCount(); ++i) VisitPreOrder(*o.child(i), f);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        VisitPreOrder(*o.child(i), f);
 }
 
 GameObject* FindIn(GameObject& o, std::string_view name, bool includeInactive) {
@@ -22,18 +23,42 @@ GameObject* FindIn(GameObject& o, std::string_view name, bool includeInactive) {
         if (auto* f = FindIn(*o.child(i), name, includeInactive)) return f;
     return nullptr;
 }
+
+// The first active object along `path` below the active object `o`, trying every active child of each
+// step's name in turn. Empty steps ("a//b", a trailing '/') are skipped.
+GameObject* FindActivePath(GameObject& o, std::string_view path) {
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    if (path.empty()) return &o;
+    const auto slash = path.find('/');
+    const auto step = path.substr(0, slash);
+    const auto rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash);
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        GameObject& c = *o.child(i);
+        if (c.name() != step || !c.activeInHierarchy()) continue;
+        if (auto* f = FindActivePath(c, rest)) return f;
+    }
+    return nullptr;
+}
 }  // namespace
 
-Scene::Scene() : previous_(g_current) { g_current = this; }
+Scene::Scene() : previous_(g_current) {
+    g_current = this;
+}
 
 Scene::~Scene() {
     // Tearing down the whole scene runs no hooks: the run is over and nothing may reach across it.
+    // Routine frames go first, while what their locals may refer to still exists.
     booted_ = false;
-    while (!roots_.empty()) roots_.pop_back();
+    routines_.Clear();
+    while (!roots_.empty())
+        roots_.pop_back();
     if (g_current == this) g_current = previous_;
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() {
+    return g_current;
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto o = std::make_unique<GameObject>(*this, std::move(name));
@@ -57,13 +82,15 @@ GameObject* Scene::FindIncludingInactive(std::string_view name) const {
 }
 
 GameObject* Scene::FindPath(std::string_view path) const {
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    auto slash = path.find('/');
-    auto first = path.substr(0, slash);
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    if (path.empty()) return nullptr;
+    const auto slash = path.find('/');
+    const auto first = path.substr(0, slash);
+    const auto rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash);
     for (const auto& r : roots_) {
         if (r->name() != first || !r->activeInHierarchy()) continue;
-        GameObject* o = slash == std::string_view::npos ? r.get() : r->FindPath(path.substr(slash + 1));
-        if (o && o->activeInHierarchy()) return o;
+        if (auto* f = FindActivePath(*r, rest)) return f;
     }
     return nullptr;
 }
@@ -84,17 +111,23 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& o) {
 void Scene::Adopt(std::unique_ptr<GameObject> o, GameObject* parent, int index) {
     o->parent_ = parent;
     auto& sib = parent ? parent->children_ : roots_;
-    if (index < 0 || index > static_cast<int>(sib.size())) sib.push_back(std::move(o));
-    else sib.insert(sib.begin() + index, std::move(o));
+    if (index < 0 || index > static_cast<int>(sib.size()))
+        sib.push_back(std::move(o));
+    else
+        sib.insert(sib.begin() + index, std::move(o));
 }
 
 void Scene::Register(Component& c) {
     c.sceneIndex_ = all_.size();
     all_.push_back(&c);
+    ++liveComponents_;
 }
 
 void Scene::Unregister(Component& c) {
-    if (c.sceneIndex_ < all_.size() && all_[c.sceneIndex_] == &c) all_[c.sceneIndex_] = nullptr;
+    if (c.sceneIndex_ < all_.size() && all_[c.sceneIndex_] == &c) {
+        all_[c.sceneIndex_] = nullptr;
+        --liveComponents_;
+    }
 }
 
 void Scene::OnAttached(Component& c) {
@@ -130,12 +163,15 @@ void Scene::OnHierarchyActiveChanged(GameObject& o, bool nowActive) {
     if (!booted_) return;
     std::vector<Handle<Component>> comps;
     comps.reserve(o.components_.size());
-    for (auto& c : o.components_) comps.emplace_back(c.get());
+    for (auto& c : o.components_)
+        comps.emplace_back(c.get());
     for (auto& h : comps) {
         Component* c = h.Get();
         if (!c || o.activeInHierarchy_ != nowActive) continue;
-        if (nowActive) Activate(*c);
-        else Deactivate(*c);
+        if (nowActive)
+            Activate(*c);
+        else
+            Deactivate(*c);
     }
 }
 
@@ -153,7 +189,8 @@ void Scene::Boot() {
     for (auto& r : roots_)
         VisitPreOrder(*r, [&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
-            for (auto& c : o.components_) order.push_back(c.get());
+            for (auto& c : o.components_)
+                order.push_back(c.get());
         });
     std::stable_sort(order.begin(), order.end(),
                      [](const Component* a, const Component* b) { return a->BootOrder() < b->BootOrder(); });
@@ -164,30 +201,49 @@ void Scene::Boot() {
 
 int Scene::AddSystem(FramePhase phase, std::function<void(float)> fn) {
     int id = nextSystemId_++;
-    systems_.push_back({id, phase, std::move(fn)});
+    systems_.push_back(std::make_unique<System>(System{id, phase, std::move(fn)}));
     return id;
 }
 
 void Scene::RemoveSystem(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+    if (id == 0) return;
+    for (auto& s : systems_)
+        if (s->id == id) {
+            s->id = 0;
+            systemsRemoved_ = true;
+        }
+    // While systems run, the one removed may be the one running: it is erased when the run is over.
+    if (systemsRunning_ == 0 && systemsRemoved_) {
+        std::erase_if(systems_, [](const auto& s) { return s->id == 0; });
+        systemsRemoved_ = false;
+    }
 }
 
 void Scene::RunSystems(FramePhase phase, float dt) {
-    // A system may remove itself or another; work on a copy.
-    auto systems = systems_;
-    for (auto& s : systems)
-        if (s.phase == phase) s.fn(dt);
+    // Indexed, not iterated: a system may add systems (they wait for the next run) or remove any.
+    ++systemsRunning_;
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        System& s = *systems_[i];
+        if (s.phase == phase && s.id != 0) s.fn(dt);
+    }
+    if (--systemsRunning_ == 0 && systemsRemoved_) {
+        std::erase_if(systems_, [](const auto& s) { return s->id == 0; });
+        systemsRemoved_ = false;
+    }
 }
 
 void Scene::RunStarts() {
-    auto pending = std::move(pendingStart_);
-    pendingStart_.clear();
-    for (auto& h : pending) {
+    if (pendingStart_.empty()) return;
+    // Starts may enable more components; those start next frame.
+    std::swap(starting_, pendingStart_);
+    for (auto& h : starting_) {
         Component* c = h.Get();
         if (!c || c->started_ || !c->enableDelivered_) continue;
         c->started_ = true;
         c->Start();
     }
+    starting_.clear();
 }
 
 void Scene::Frame(float dt) {
@@ -213,12 +269,15 @@ void Scene::Frame(float dt) {
     RunSystems(FramePhase::Render, dt);
     routines_.ResumeEndOfFrame();
     RunSystems(FramePhase::EndOfFrame, dt);
-    for (auto& d : delayedDestroys_)
-        if (d.object && d.at <= Time::time() + 1e-9) {
-            destroyObjects_.push_back(d.object);
-            d.object.Reset();
-        }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    if (!delayedDestroys_.empty()) {
+        for (auto& d : delayedDestroys_)
+            if (GameObject* o = d.object.Get(); o && Time::Reached(d.at)) {
+                o->destroyPending_ = true;
+                destroyObjects_.push_back(d.object);
+                d.object.Reset();
+            }
+        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    }
     FlushDestroys();
     inFrame_ = false;
 }
@@ -251,10 +310,10 @@ void Scene::FlushDestroys() {
             if (GameObject* o = h.Get()) DestroyNow(o);
     }
     // Keep the update list short when many components went.
-    std::size_t live = static_cast<std::size_t>(std::count_if(all_.begin(), all_.end(), [](auto* c) { return c; }));
-    if (all_.size() > 64 && live < all_.size() / 2) {
+    if (all_.size() > 64 && liveComponents_ < all_.size() / 2) {
         std::erase(all_, nullptr);
-        for (std::size_t i = 0; i < all_.size(); ++i) all_[i]->sceneIndex_ = i;
+        for (std::size_t i = 0; i < all_.size(); ++i)
+            all_[i]->sceneIndex_ = i;
     }
 }
 
@@ -277,7 +336,8 @@ void Scene::DestroyNow(GameObject* object) {
     // Hooks for the whole subtree first, while every object still exists.
     std::vector<Handle<Component>> comps;
     VisitPreOrder(*object, [&](GameObject& o) {
-        for (auto& c : o.components_) comps.emplace_back(c.get());
+        for (auto& c : o.components_)
+            comps.emplace_back(c.get());
     });
     for (auto& h : comps) {
         Component* c = h.Get();
@@ -287,7 +347,9 @@ void Scene::DestroyNow(GameObject* object) {
         if (h && c->awoken_) c->OnDestroy();
     }
     if (!alive) return;
-    routines_.StopAllOn(*object);
+    // Routines end, and their frames go, while the components they belong to still exist.
+    for (auto& h : comps)
+        if (Component* c = h.Get()) routines_.StopAll(*c);
     auto self = Detach(*object);
     self.reset();
 }
@@ -299,7 +361,7 @@ void Scene::SetApplicationPaused(bool paused) {
 }
 
 std::size_t Scene::componentCount() const {
-    return static_cast<std::size_t>(std::count_if(all_.begin(), all_.end(), [](auto* c) { return c; }));
+    return liveComponents_;
 }
 
 }  // namespace engine

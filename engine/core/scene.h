@@ -20,7 +20,7 @@ namespace engine {
 enum class FramePhase { Input, PreUpdate, PostUpdate, PostLateUpdate, Render, EndOfFrame };
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -37,7 +37,9 @@ public:
     // The first object of that name active in the hierarchy, depth-first in scene order.
     GameObject* Find(std::string_view name) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
-    // "/Root/Child/Leaf" from the roots, or "Root/Child" likewise; nullptr when any step is missing.
+    // "/Root/Child/Leaf" from the roots, or "Root/Child" likewise: the first object along that path that is
+    // active in the hierarchy (an inactive namesake at any step is passed over); nullptr when there is
+    // none, without a word in the log.
     GameObject* FindPath(std::string_view path) const;
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
@@ -54,7 +56,7 @@ public:
     // their Awake and OnEnable run in the order they were added. Prefab instantiation uses one, so a
     // component's Awake sees every sibling component of its prefab.
     class HookBatch {
-    public:
+      public:
         explicit HookBatch(Scene& s) : s_(s) { ++s_.batchDepth_; }
         ~HookBatch() {
             if (--s_.batchDepth_ == 0) s_.FlushBatch();
@@ -62,7 +64,7 @@ public:
         HookBatch(const HookBatch&) = delete;
         HookBatch& operator=(const HookBatch&) = delete;
 
-    private:
+      private:
         Scene& s_;
     };
 
@@ -70,6 +72,8 @@ public:
     // Real seconds since start-up, for Time::realtimeSinceStartup (defaults to the stepped game time).
     void SetRealtimeSource(std::function<double()> source) { realtime_ = std::move(source); }
 
+    // A system added during a phase first runs at the next run of its phase; one removed is not run again,
+    // not even later in the phase under way.
     int AddSystem(FramePhase phase, std::function<void(float)> fn);
     void RemoveSystem(int id);
 
@@ -82,7 +86,7 @@ public:
 
     std::size_t componentCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -104,7 +108,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> all_;  // creation order; nullptr where one was destroyed
+    std::size_t liveComponents_ = 0;
     std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> starting_;  // RunStarts' copy of pendingStart_, kept to reuse its memory
     std::vector<Handle<Component>> batch_;
     struct DelayedDestroy {
         Handle<GameObject> object;
@@ -114,12 +120,15 @@ private:
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     struct System {
-        int id;
+        int id;  // 0 once removed
         FramePhase phase;
         std::function<void(float)> fn;
     };
-    std::vector<System> systems_;
+    // Boxed, so that a system adding another (and so growing the list) while it runs stays in place.
+    std::vector<std::unique_ptr<System>> systems_;
     int nextSystemId_ = 1;
+    int systemsRunning_ = 0;
+    bool systemsRemoved_ = false;
     RoutineRunner routines_;
     Invoker invoker_;
     std::function<double()> realtime_;

@@ -13,26 +13,35 @@
 namespace engine {
 
 class Invoker {
-public:
+  public:
+    // `period` < 0: once; 0: once a frame from `at` on; > 0: every `period` seconds from `at` on.
     void Add(Component& owner, std::string name, double at, double period, std::function<void()> fn);
     void Cancel(const Component& owner, std::string_view name);
     void CancelAll(const Component& owner);
     bool IsInvoking(const Component& owner, std::string_view name) const;
-    // Fires every call that is due at `now`; a repeating call fires once for each period that passed.
+    // Fires every call that is due at `now`, earliest first; a repeating call fires once for each period
+    // that passed. Calls added while firing wait for a later frame.
     void Tick(double now);
-    std::size_t Count() const { return calls_.size(); }
+    // Calls still to fire.
+    std::size_t Count() const;
 
-private:
+  private:
     struct Call {
         Handle<Component> owner;
         const Component* ownerRaw = nullptr;
         std::string name;
         double at = 0;
-        double period = -1;  // < 0: once
+        double period = -1;
         std::function<void()> fn;
+        unsigned long long order = 0;  // creation order, for calls due at the same moment
         bool cancelled = false;
+        bool Live() const { return !cancelled && owner; }
     };
-    std::vector<std::shared_ptr<Call>> calls_;
+    // Calls are boxed so that a callback adding calls (and so growing the list) leaves them in place.
+    std::vector<std::unique_ptr<Call>> calls_;
+    std::vector<Call*> due_;  // kept between ticks so that a frame allocates nothing
+    unsigned long long nextOrder_ = 0;
+    bool sweep_ = false;  // some call is over and waits to be removed
 };
 
 }  // namespace engine

@@ -19,12 +19,15 @@ namespace engine {
 struct RoutineState;
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;
         std::coroutine_handle<> continuation;
+        bool runningInline = false;  // being run by the routine that awaits it, up to its first wait
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -61,29 +64,32 @@ public:
         return h;
     }
 
-    // Awaiting a routine runs it within the caller's routine, up to its end.
+    // Awaiting a routine runs it within the caller's routine, up to its end. The awaited routine runs at
+    // once up to its first wait; one that ends without waiting hands back at once too, so a loop over
+    // routines that end at once does not grow the stack.
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() const& noexcept { return {h_}; }
 
-private:
+  private:
     Handle h_;
 };
 
-// What a suspended routine waits for. Filled in by the awaiters, read by the runner.
+// What a suspended routine waits for. Filled in by the awaiters, read by the runner. (What the runner
+// reads every frame comes first, so that it shares one cache line.)
 struct RoutineState {
     enum class Wait { None, Seconds, NextFrame, EndOfFrame, Until };
     Wait wait = Wait::None;
-    double resumeAt = 0;                 // game time, for Seconds
-    unsigned long long waitFrame = 0;    // frame in which the wait began
-    std::function<bool()> until;         // for Until
-    std::coroutine_handle<> resumePoint; // innermost suspended routine
     bool finished = false;
     bool faulted = false;
+    unsigned long long waitFrame = 0;     // frame in which the wait began
+    double resumeAt = 0;                  // game time, for Seconds
+    std::coroutine_handle<> resumePoint;  // innermost suspended routine
+    std::function<bool()> until;          // for Until
 };
 
 namespace detail {

@@ -3,7 +3,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Seconds of the present frame, as given to the scene (never clamped here).
     static float deltaTime() { return delta_; }
     // Game time since start-up: the sum of every frame's delta.
@@ -13,6 +13,13 @@ public:
     static unsigned long long frameCount() { return frame_; }
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Waits, delayed calls and delayed destroys are asked in float seconds and the clock sums float deltas
+    // in double, so "3 frames of 0.1f" is a hair short of 0.3f. A moment counts as reached within this
+    // tolerance: far below any frame, far above the rounding.
+    static constexpr double kTolerance = 1e-4;
+    static bool Reached(double moment) { return Reached(moment, time_); }
+    static bool Reached(double moment, double now) { return now + kTolerance >= moment; }
 
     static void BeginFrame(float delta, double realtime) {
         delta_ = delta;
@@ -28,7 +35,7 @@ public:
         targetFrameRate_ = 60;
     }
 
-private:
+  private:
     static inline float delta_ = 0;
     static inline double time_ = 0;
     static inline double realtime_ = 0;
