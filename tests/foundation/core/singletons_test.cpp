@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "tests/engine/ui/ui_world.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -101,19 +105,23 @@ TEST(MonoSingleton, AnOverridingAwakeSeesItselfPublished) {
     EXPECT_EQ(Controller::Instance(), nullptr);  // one instance per type
 }
 
-TEST(Event, HoldsTheSwitchOfUiInput) {
-    engine::Scene scene;
-    auto* systemObject = scene.CreateObject("EventSystem");
-    auto* eventSystem = systemObject->AddComponent<Controller>();
-    auto* event = scene.CreateObject("Event")->AddComponent<Event>();
-    event->eventSystem = eventSystem;
-    scene.Boot();
+TEST(Event, SwitchingItsEventSystemOffStopsUiTaps) {
+    engine::test::UiWorld world;
+    auto* system = world.scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* event = world.scene.CreateObject("Event")->AddComponent<Event>();
+    event->eventSystem = system;
+    auto& box = world.Box(*world.canvasObject, "Play");
+    int clicks = 0;
+    box.gameObject().AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    world.scene.Boot();
+    world.Step();
 
-    ASSERT_EQ(Event::Instance(), event);
     Event::Instance()->eventSystem->SetEnabled(false);
-    EXPECT_FALSE(eventSystem->enabled());
+    world.Tap(box.gameObject());
+    EXPECT_EQ(clicks, 0);
     Event::Instance()->eventSystem->SetEnabled(true);
-    EXPECT_TRUE(eventSystem->isActiveAndEnabled());
+    world.Tap(box.gameObject());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(DictionaryExtension, TryGetGivesTheValueOrTheDefault) {
