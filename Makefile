@@ -1,7 +1,7 @@
 # The README's two commands: `make run` builds and starts the game, `make test` builds and passes the tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build release test test-long bench format clean
+.PHONY: deps run build release test test-long bench fuzz fuzz-ci format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,6 +25,27 @@ test-long: build
 
 bench: release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The libFuzzer targets (clang) in build/fuzz, each run for FUZZ_SECONDS; new inputs go to build/fuzz/corpus,
+# the seeds in fuzz/corpus stay as they are, and a failing input is kept as build/fuzz/crash-*.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data
+
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus/fuzz_gift_data && cp assets/GiftData.xml build/fuzz/corpus/fuzz_gift_data/shipped.xml
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		echo "== $$t for $(FUZZ_SECONDS) s"; \
+		mkdir -p build/fuzz/corpus/$$t; \
+		dict=""; if [ -f fuzz/$$t.dict ]; then dict="-dict=fuzz/$$t.dict"; fi; \
+		build/fuzz/bin/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=build/fuzz/ -print_final_stats=1 $$dict build/fuzz/corpus/$$t fuzz/corpus/$$t; \
+	done
+
+fuzz-ci:
+	$(MAKE) fuzz FUZZ_SECONDS=10
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
