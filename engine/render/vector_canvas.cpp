@@ -188,6 +188,17 @@ VectorPath VectorPath::Transformed(Vec2 scale, Vec2 offset) const {
     return out;
 }
 
+VectorPath VectorPath::Transformed(Vec2 xAxis, Vec2 yAxis, Vec2 offset) const {
+    VectorPath out;
+    for (const auto& c : contours_) {
+        std::vector<Vec2> moved;
+        moved.reserve(c.size());
+        for (Vec2 p : c) moved.push_back(xAxis * p.x + yAxis * p.y + offset);
+        out.contours_.push_back(std::move(moved));
+    }
+    return out;
+}
+
 Color Paint::At(float x, float y) const {
     switch (kind) {
         case Kind::Solid: return color;
@@ -225,33 +236,90 @@ std::vector<float> VectorCanvas::Coverage(const VectorPath& path, int w, int h) 
     return cov;
 }
 
-void VectorCanvas::Compose(const std::vector<float>& coverage, const Paint& paint) {
-    const int w = target_.width(), h = target_.height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float c = coverage[static_cast<std::size_t>(y) * w + x];
-            if (c <= 0.002f) continue;
-            Color col = paint.At(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            float a = Clamp01(col.a * c);
-            Rgba8& d = target_.at(x, y);
-            float keep = 1 - a;
-            auto mix = [&](std::uint8_t dst, float src) {
-                return static_cast<std::uint8_t>(std::clamp(src * a * 255.0f + dst * keep + 0.5f, 0.0f, 255.0f));
-            };
-            d.r = mix(d.r, col.r);
-            d.g = mix(d.g, col.g);
-            d.b = mix(d.b, col.b);
-            d.a = static_cast<std::uint8_t>(std::clamp(a * 255.0f + d.a * keep + 0.5f, 0.0f, 255.0f));
+namespace {
+
+// The pixels a path can touch, widened by `margin`, clipped to a w x h image; empty when it misses.
+VectorCanvas::Area PathBounds(const VectorPath& path, int w, int h, int margin) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& c : path.contours())
+        for (Vec2 p : c) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
         }
+    if (x0 > x1) return {};
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - margin);
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - margin);
+    const int ix1 = std::min(w, static_cast<int>(std::ceil(x1)) + 1 + margin);
+    const int iy1 = std::min(h, static_cast<int>(std::ceil(y1)) + 1 + margin);
+    if (ix0 >= ix1 || iy0 >= iy1) return {};
+    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+}  // namespace
+
+void VectorCanvas::Compose(const std::vector<float>& coverage, const Area& area, const Paint& paint) {
+    // The paint's colour at a pixel centre, as Paint::At gives it, with the per-paint terms hoisted.
+    const Vec2 d = paint.p1 - paint.p0;
+    const float len2 = d.x * d.x + d.y * d.y;
+    const float invRadius = paint.radius > 0 ? 1 / paint.radius : 0;
+    auto colorAt = [&](float x, float y) -> Color {
+        switch (paint.kind) {
+            case Paint::Kind::Solid: return paint.color;
+            case Paint::Kind::Linear: {
+                const float t = len2 > 0 ? ((x - paint.p0.x) * d.x + (y - paint.p0.y) * d.y) / len2 : 0;
+                return Lerp(paint.color, paint.color2, Clamp01(t));
+            }
+            case Paint::Kind::Radial: {
+                const Vec2 r{x - paint.p0.x, y - paint.p0.y};
+                const float t = paint.radius > 0 ? r.Length() * invRadius : 0;
+                return Lerp(paint.color, paint.color2, Clamp01(t));
+            }
+        }
+        return paint.color;
+    };
+    for (int y = 0; y < area.h; ++y) {
+        const float* row = coverage.data() + static_cast<std::size_t>(y) * area.w;
+        const int py = area.y + y;
+        Rgba8* dst = &target_.at(area.x, py);
+        for (int x = 0; x < area.w; ++x) {
+            const float c = row[x];
+            if (c <= 0.002f) continue;
+            const Color col = colorAt(static_cast<float>(area.x + x) + 0.5f, static_cast<float>(py) + 0.5f);
+            const float a = Clamp01(col.a * c);
+            Rgba8& px = dst[x];
+            if (a >= 1.0f) {
+                px = {static_cast<std::uint8_t>(std::clamp(col.r * 255.0f + 0.5f, 0.0f, 255.0f)),
+                      static_cast<std::uint8_t>(std::clamp(col.g * 255.0f + 0.5f, 0.0f, 255.0f)),
+                      static_cast<std::uint8_t>(std::clamp(col.b * 255.0f + 0.5f, 0.0f, 255.0f)), 255};
+                continue;
+            }
+            const float keep = 1 - a;
+            auto mix = [&](std::uint8_t dstv, float src) {
+                return static_cast<std::uint8_t>(std::clamp(src * a * 255.0f + dstv * keep + 0.5f, 0.0f, 255.0f));
+            };
+            px.r = mix(px.r, col.r);
+            px.g = mix(px.g, col.g);
+            px.b = mix(px.b, col.b);
+            px.a = static_cast<std::uint8_t>(std::clamp(a * 255.0f + px.a * keep + 0.5f, 0.0f, 255.0f));
+        }
+    }
 }
 
 void VectorCanvas::Fill(const VectorPath& path, const Paint& paint) {
     if (target_.empty()) return;
-    Compose(Coverage(path, target_.width(), target_.height()), paint);
+    // Only the path's bounding box is rasterised: the same coverage as over the whole image, since
+    // every edge lies inside it (edges left of the image still clamp to its first column).
+    const VectorCanvas::Area area = PathBounds(path, target_.width(), target_.height(), 0);
+    if (area.w == 0) return;
+    const auto local = path.Transformed({1, 1}, {-static_cast<float>(area.x), -static_cast<float>(area.y)});
+    Compose(Coverage(local, area.w, area.h), area, paint);
 }
 
 void VectorCanvas::Stroke(const VectorPath& path, float width, Color color) {
-    // Each segment becomes a quad and each joint a disc; non-zero filling merges them.
+    // Each segment becomes a quad and each joint a disc; non-zero filling merges them (quads and discs
+    // wound the same way, so that their overlaps add up rather than cancel).
     VectorPath outline;
     float r = width * 0.5f;
     for (const auto& c : path.contours()) {
@@ -260,7 +328,7 @@ void VectorCanvas::Stroke(const VectorPath& path, float width, Color color) {
             float len = d.Length();
             if (len < 1e-4f) continue;
             Vec2 n{-d.y / len * r, d.x / len * r};
-            outline.AddPolygon({a + n, b + n, b - n, a - n});
+            outline.AddPolygon({a - n, b - n, b + n, a + n});
         }
         for (Vec2 p : c) outline.AddCircle(p, r);
     }
@@ -270,9 +338,16 @@ void VectorCanvas::Stroke(const VectorPath& path, float width, Color color) {
 void VectorCanvas::Shadow(const VectorPath& path, Vec2 offset, float blur, Color color) {
     if (target_.empty()) return;
     const int w = target_.width(), h = target_.height();
-    auto cov = Coverage(path.Transformed({1, 1}, offset), w, h);
-    BoxBlur(cov, w, h, static_cast<int>(blur / 3 + 0.5f));
-    Compose(cov, Paint::Solid(color));
+    const int radius = static_cast<int>(blur / 3 + 0.5f);
+    // Three box passes spread the shape by three radii; beyond that the blur is zero, so the box
+    // around the shape gives the same result as the whole image.
+    const auto moved = path.Transformed({1, 1}, offset);
+    const VectorCanvas::Area area = PathBounds(moved, w, h, 3 * radius + 1);
+    if (area.w == 0) return;
+    auto cov = Coverage(moved.Transformed({1, 1}, {-static_cast<float>(area.x), -static_cast<float>(area.y)}),
+                        area.w, area.h);
+    BoxBlur(cov, area.w, area.h, radius);
+    Compose(cov, area, Paint::Solid(color));
 }
 
 void VectorCanvas::Draw(const Pixmap& image, int x, int y, Color tint) {

@@ -27,6 +27,9 @@ public:
 
     // The same path moved, scaled about the origin, then moved again.
     VectorPath Transformed(Vec2 scale, Vec2 offset) const;
+    // The same path through an affine map: each point p goes to xAxis * p.x + yAxis * p.y + offset
+    // (turns and shears too). Open contours stay open.
+    VectorPath Transformed(Vec2 xAxis, Vec2 yAxis, Vec2 offset) const;
 
     // Closed polylines (curves flattened), in pixels with y down.
     const std::vector<std::vector<Vec2>>& contours() const { return contours_; }
@@ -69,8 +72,14 @@ public:
     // Coverage (0..1) of a path over a w×h grid, row-major: the rasteriser itself.
     static std::vector<float> Coverage(const VectorPath& path, int w, int h);
 
+    // A part of the target in pixels; Fill and Shadow rasterise only the part a path can touch.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
 private:
-    void Compose(const std::vector<float>& coverage, const Paint& paint);
+    // Composes a coverage grid of area.w x area.h whose top-left lies at (area.x, area.y).
+    void Compose(const std::vector<float>& coverage, const Area& area, const Paint& paint);
     Pixmap& target_;
 };
 

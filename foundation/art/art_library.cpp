@@ -1,0 +1,138 @@
+#include "foundation/art/art_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "foundation/art/art_recipes.h"
+#include "foundation/art/palette.h"
+
+using engine::Pixmap;
+using engine::Sprite;
+using engine::SpritePtr;
+
+namespace {
+
+struct Library {
+    art::RecipeBook book;
+    std::unordered_map<std::string, SpritePtr> cache;
+    std::set<std::string, std::less<>> reported;
+    SpritePtr missing;
+
+    Library() {
+        art::AddCardRecipes(book);
+        art::AddOverlayRecipes(book);
+        art::AddUiRecipes(book);
+    }
+};
+
+Library& Lib() {
+    static Library* const lib = new Library();  // never destroyed: sprites may outlive static teardown
+    return *lib;
+}
+
+Pixmap Paint(const art::Recipe& r) {
+    const int w = static_cast<int>(std::lround(r.width * r.scale));
+    const int h = static_cast<int>(std::lround(r.height * r.scale));
+    Pixmap image(w, h);
+    art::Painter painter(image, r.scale);
+    if (r.draw) r.draw(painter);
+    return image;
+}
+
+SpritePtr MakeSprite(const std::string& name, const art::Recipe& r) {
+    auto texture = engine::Texture::Create(Paint(r), name);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(texture);
+    sprite->pivot = r.pivot;
+    sprite->pixelsPerUnit = r.pixelsPerUnit;
+    sprite->borderL = r.borderL * r.scale;
+    sprite->borderB = r.borderB * r.scale;
+    sprite->borderR = r.borderR * r.scale;
+    sprite->borderT = r.borderT * r.scale;
+    return sprite;
+}
+
+}  // namespace
+
+SpritePtr ArtLibrary::Get(std::string_view name) {
+    Library& lib = Lib();
+    const std::string key(name);
+    if (auto it = lib.cache.find(key); it != lib.cache.end()) return it->second;
+    if (name == "missing") return Missing();
+    auto recipe = lib.book.find(name);
+    if (recipe == lib.book.end()) {
+        if (lib.reported.insert(key).second) engine::log::Warn("ArtLibrary: no art is named \"{}\"", key);
+        return Missing();
+    }
+    SpritePtr sprite = MakeSprite(key, recipe->second);
+    lib.cache.emplace(key, sprite);
+    return sprite;
+}
+
+bool ArtLibrary::Has(std::string_view name) {
+    const Library& lib = Lib();
+    return lib.book.find(name) != lib.book.end();
+}
+
+std::vector<std::string> ArtLibrary::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : Lib().book)
+        names.push_back(name);
+    // Numbers in names compare by value: card/face/hearts/2 comes before card/face/hearts/10.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::size_t i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+                std::isdigit(static_cast<unsigned char>(b[j]))) {
+                std::size_t ie = i, je = j;
+                while (ie < a.size() && std::isdigit(static_cast<unsigned char>(a[ie])))
+                    ++ie;
+                while (je < b.size() && std::isdigit(static_cast<unsigned char>(b[je])))
+                    ++je;
+                const long na = std::stol(a.substr(i, ie - i)), nb = std::stol(b.substr(j, je - j));
+                if (na != nb) return na < nb;
+                i = ie;
+                j = je;
+            } else {
+                if (a[i] != b[j]) return a[i] < b[j];
+                ++i;
+                ++j;
+            }
+        }
+        return a.size() - i < b.size() - j;
+    });
+    return names;
+}
+
+SpritePtr ArtLibrary::Missing() {
+    Library& lib = Lib();
+    if (!lib.missing) {
+        auto recipe = lib.book.find("missing");
+        lib.missing = MakeSprite("missing", recipe->second);
+        lib.cache.emplace("missing", lib.missing);
+    }
+    return lib.missing;
+}
+
+Pixmap ArtLibrary::Draw(std::string_view name) {
+    const Library& lib = Lib();
+    auto recipe = lib.book.find(name);
+    if (recipe == lib.book.end()) return {};
+    return Paint(recipe->second);
+}
+
+std::size_t ArtLibrary::CachedCount() {
+    return Lib().cache.size();
+}
+
+void ArtLibrary::Clear() {
+    Library& lib = Lib();
+    lib.cache.clear();
+    if (lib.missing) lib.cache.emplace("missing", lib.missing);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The recipes behind the ArtLibrary (internal): a canvas size in design units, the drawing scale, the
+// sprite's pixels per unit and nine-slice borders, and the function that paints it.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/art/art_painter.h"
+
+namespace art {
+
+struct Recipe {
+    float width = 0, height = 0;  // design units
+    float scale = 2;              // texture pixels per design unit
+    float pixelsPerUnit = 100;
+    engine::Vec2 pivot{0.5f, 0.5f};
+    // Nine-slice borders in design units (left, bottom, right, top); the sprite gets them in pixels.
+    float borderL = 0, borderB = 0, borderR = 0, borderT = 0;
+    std::function<void(Painter&)> draw;
+};
+
+using RecipeBook = std::map<std::string, Recipe, std::less<>>;
+
+void AddCardRecipes(RecipeBook& book);
+void AddOverlayRecipes(RecipeBook& book);
+void AddUiRecipes(RecipeBook& book);
+
+// Shared by card and overlay recipes: the card's outline, in design units of the card frame.
+VectorPath CardOutline(float inset = 0);
+inline constexpr float kCardW = 120, kCardH = 168, kCardRadius = 11;
+
+const char* SuitName(Suit suit);  // "spades", "hearts", "diamonds", "clubs"
+bool IsRed(Suit suit);
+std::string RankText(int rank);  // "A", "2" .. "10", "J", "Q", "K"
+Paint SuitPaint(Suit suit, float y0, float y1);
+// A suit symbol `size` high at c; fancy adds a soft shadow and a gloss.
+void DrawSuit(Painter& p, Suit suit, Vec2 c, float size, bool fancy);
+// A rank in its suit colour, ink centred at c, squeezed to maxWidth when wider.
+void DrawRank(Painter& p, int rank, bool red, Vec2 c, float size, float maxWidth);
+
+}  // namespace art
