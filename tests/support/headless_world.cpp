@@ -13,6 +13,8 @@
 #include "engine/storage/memory_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/ui/ui_query.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
 
 namespace testing_support {
 
@@ -68,6 +70,13 @@ engine::GameObject* HeadlessWorld::Find(std::string_view pathOrName) {
     if (!app_) return nullptr;
     auto& s = app_->scene();
     return pathOrName.find('/') != std::string_view::npos ? s.FindPath(pathOrName) : s.Find(pathOrName);
+}
+
+std::vector<std::string> HeadlessWorld::ActivePanels() const {
+    std::vector<std::string> panels;
+    if (const PanelManager* manager = PanelManager::instance()) panels = manager->OpenPanelNames();
+    for (auto& name : UIManager::Instance().OpenPanelNames()) panels.push_back(std::move(name));
+    return panels;
 }
 
 void HeadlessWorld::TapScreen(engine::Vec2 pixel) {

@@ -63,6 +63,9 @@ public:
 
     // Object by path ("/Canvas/Panel/Button") or by name, active ones only.
     engine::GameObject* Find(std::string_view pathOrName);
+    // The open panels of both panel frameworks as they report them, bottom first: the first framework's
+    // stack, then the second's.
+    std::vector<std::string> ActivePanels() const;
     // Presses and releases the pointer on the object's centre (UI rect or world position). False when the
     // object is not found or not active.
     bool TapObject(std::string_view pathOrName);

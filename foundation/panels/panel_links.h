@@ -1,0 +1,31 @@
+#pragma once
+// What the first panel framework reads of, and does to, screens that are built apart from it: the two
+// scene switchers' records, the pyramid mode's card-tap gate, the settings panel's mode and the bottom
+// promotion bar. The piece that owns each slot fills it when it is created. An empty slot means that
+// piece is not in the scene: the framework then goes on without it, and where the player would miss
+// something (the settings panel) it says so in the log and does nothing rather than guess.
+#include <functional>
+
+struct PanelLinks {
+    // SceneMngr.currentScene is CurrentScene::Game (the game rather than the level scene).
+    static inline std::function<bool()> inGameScene;
+    // SceneManager.instance.nowScene is SceneType::Play (the pyramid mode's play screen).
+    static inline std::function<bool()> pyramidPlayScreen;
+    // Sets GameManager.instance.canTouch, the pyramid mode's card taps.
+    static inline std::function<void(bool canTouch)> setPyramidCanTouch;
+    // Sets PanelPause.type before the back key opens the settings: SettingType::Game when `inGame`,
+    // else SettingType::Level.
+    static inline std::function<void(bool inGame)> setSettingsType;
+    // BottomAds.Show and BottomAds.Init on the scene's bottom promotion bar.
+    static inline std::function<void()> showBottomAds;
+    static inline std::function<void()> resetBottomAds;
+
+    static void Clear() {
+        inGameScene = nullptr;
+        pyramidPlayScreen = nullptr;
+        setPyramidCanTouch = nullptr;
+        setSettingsType = nullptr;
+        showBottomAds = nullptr;
+        resetBottomAds = nullptr;
+    }
+};
