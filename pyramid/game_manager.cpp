@@ -1,0 +1,35 @@
+#include "pyramid/game_manager.h"
+
+#include "engine/core/log.h"
+#include "foundation/data/game_tables.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_links.h"
+#include "foundation/scene/boot_order.h"
+
+int GameManager::BootOrder() const {
+    return boot_order::kGameManager;
+}
+
+void GameManager::Awake() {
+    instance_ = engine::Handle<GameManager>(this);
+    Register(this);
+    PanelLinks::setPyramidCanTouch = [](bool touch) {
+        if (GameManager* manager = GameManager::instance()) manager->canTouch = touch;
+    };
+    LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
+    // Both come with later parts of the game; nothing stands in for them, so the clock stays the
+    // phone's and the features that wait for the corrected clock stay unavailable.
+    engine::log::Warn("GameManager: the promotion manager (AdManager) is not built yet; it is not created");
+    engine::log::Warn(
+        "GameManager: the network-corrected clock (TimeManager) is not built yet; it is not created");
+}
+
+void GameManager::Initialize() {
+    engine::log::Warn("GameManager: the pyramid mode is not built yet; no pyramid level is started");
+}
+
+void GameManager::ResetData() {
+    canTouch = false;
+    currentBlueCard = 0;
+    GameTables::isEndGame = false;
+}
