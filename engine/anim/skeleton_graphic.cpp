@@ -39,12 +39,16 @@ void SkeletonGraphic::PopulateMesh(std::vector<UIVertex>& vertices) {
         else if (std::find(textures.begin(), textures.end(), b.texture) == textures.end())
             textures.push_back(b.texture);
     }
-    combined_.reset();
-    if (textures.size() == 1 && !solids)
+    // Take the new combined texture before letting go of the old one: the cache keeps an entry only while
+    // someone holds it, and dropping it first would rebuild the same texture on every pose.
+    if (textures.size() == 1 && !solids) {
         texture_ = textures.front();
-    else if (!textures.empty()) {
+        combined_.reset();
+    } else if (!textures.empty()) {
         combined_ = CombinedTexture::Of(textures);
         texture_ = combined_->texture();
+    } else {
+        combined_.reset();
     }
 
     vertices.reserve(mesh_.vertices.size());
