@@ -28,7 +28,12 @@
 #include "foundation/scene/back_level.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
+#include "foundation/startup/data_manager_startup.h"
+#include "localisation/device_language.h"
+#include "localisation/prefabs/panel_language_prefab.h"
+#include "localisation/scene_fonts.h"
 #include "pyramid/game_manager.h"
+#include "rewards/reward_links_install.h"
 
 namespace app {
 namespace {
@@ -201,13 +206,17 @@ void BuildScene(engine::Scene& scene) {
 
     // The managers boot first, in the order their BootOrder gives.
     GameObject* managers = scene.CreateObject("Manager");
-    // DataManager: its start-up component (boot_order::kDataManager, before everything) goes here once it
-    // is built; the player-data store is static until then.
+    // The player-data start-up (DataManager) boots before everything; the rewards' first-run writes and
+    // wheel ticks reach the foundation through its links.
+    InstallRewardLinks();
+    DataManagerStartup::Build(*managers, [] { return std::string(DeviceLanguageName()); });
     AudioManager::Build(*managers);
     auto* mngr = managers->CreateChild("SceneMngr")->AddComponent<SceneMngr>();
     mngr->objLevel = engine::Handle<GameObject>(&level);
     mngr->objGame = engine::Handle<GameObject>(&game);
     mngr->eventSystem = engine::Handle<engine::EventSystem>(eventSystem);
+    // The scene's two fonts: each chain draws every script of the text table.
+    SceneFonts::Install(*mngr);
     // The pyramid mode's screens are not in this scene: its switcher holds empty groups and records Main.
     managers->CreateChild("SceneManager")->AddComponent<SceneManager>();
     managers->CreateChild("GameManager")->AddComponent<GameManager>();
@@ -216,6 +225,7 @@ void BuildScene(engine::Scene& scene) {
     // Both panel frameworks open their panels above the two screens and below the fade.
     BuildPanelManager(*canvas);
     BuildUIPanelViews(*canvas);
+    RegisterLocalisationPrefabs();
 
     mngr->imageSceneChange = engine::Handle<engine::Image>(&BuildFade(*canvas));
 }
