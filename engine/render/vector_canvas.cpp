@@ -56,7 +56,8 @@ void AccumulateEdge(std::vector<float>& acc, int w, int h, Vec2 a, Vec2 b) {
             } else {
                 float a1 = s * (1.5f - xaf);
                 row[xai + 1] += d * (a1 - a0);
-                for (int xi = xai + 2; xi < xbi - 1; ++xi) row[xi] += d * s;
+                for (int xi = xai + 2; xi < xbi - 1; ++xi)
+                    row[xi] += d * s;
                 float a2 = a1 + static_cast<float>(xbi - xai - 3) * s;
                 row[xbi - 1] += d * (1 - a2 - am);
             }
@@ -74,7 +75,8 @@ void BoxBlur(std::vector<float>& v, int w, int h, int radius) {
         for (int l = 0; l < lines; ++l) {
             auto idx = [&](int i) { return horizontal ? l * w + i : i * w + l; };
             float sum = 0;
-            for (int i = -radius; i <= radius; ++i) sum += src[idx(std::clamp(i, 0, n - 1))];
+            for (int i = -radius; i <= radius; ++i)
+                sum += src[idx(std::clamp(i, 0, n - 1))];
             for (int i = 0; i < n; ++i) {
                 dst[idx(i)] = sum / static_cast<float>(2 * radius + 1);
                 sum += src[idx(std::min(i + radius + 1, n - 1))] - src[idx(std::max(i - radius, 0))];
@@ -163,7 +165,8 @@ VectorPath& VectorPath::AddEllipse(Vec2 c, float rx, float ry) {
 VectorPath& VectorPath::AddPolygon(const std::vector<Vec2>& points) {
     if (points.size() < 2) return *this;
     MoveTo(points[0]);
-    for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i]);
     return Close();
 }
 
@@ -182,7 +185,8 @@ VectorPath VectorPath::Transformed(Vec2 scale, Vec2 offset) const {
     for (const auto& c : contours_) {
         std::vector<Vec2> moved;
         moved.reserve(c.size());
-        for (Vec2 p : c) moved.push_back({p.x * scale.x + offset.x, p.y * scale.y + offset.y});
+        for (Vec2 p : c)
+            moved.push_back({p.x * scale.x + offset.x, p.y * scale.y + offset.y});
         out.contours_.push_back(std::move(moved));
     }
     return out;
@@ -193,7 +197,8 @@ VectorPath VectorPath::Transformed(Vec2 xAxis, Vec2 yAxis, Vec2 offset) const {
     for (const auto& c : contours_) {
         std::vector<Vec2> moved;
         moved.reserve(c.size());
-        for (Vec2 p : c) moved.push_back(xAxis * p.x + yAxis * p.y + offset);
+        for (Vec2 p : c)
+            moved.push_back(xAxis * p.x + yAxis * p.y + offset);
         out.contours_.push_back(std::move(moved));
     }
     return out;
@@ -201,7 +206,8 @@ VectorPath VectorPath::Transformed(Vec2 xAxis, Vec2 yAxis, Vec2 offset) const {
 
 Color Paint::At(float x, float y) const {
     switch (kind) {
-        case Kind::Solid: return color;
+        case Kind::Solid:
+            return color;
         case Kind::Linear: {
             Vec2 d = p1 - p0;
             float len2 = d.x * d.x + d.y * d.y;
@@ -221,7 +227,8 @@ std::vector<float> VectorCanvas::Coverage(const VectorPath& path, int w, int h) 
     std::vector<float> acc(static_cast<std::size_t>(rowW) * h, 0.0f);
     for (const auto& c : path.contours()) {
         if (c.size() < 2) continue;
-        for (std::size_t i = 0; i + 1 < c.size(); ++i) AccumulateEdge(acc, w, h, c[i], c[i + 1]);
+        for (std::size_t i = 0; i + 1 < c.size(); ++i)
+            AccumulateEdge(acc, w, h, c[i], c[i + 1]);
         if (c.front() != c.back()) AccumulateEdge(acc, w, h, c.back(), c.front());
     }
     std::vector<float> cov(static_cast<std::size_t>(w) * h);
@@ -236,10 +243,7 @@ std::vector<float> VectorCanvas::Coverage(const VectorPath& path, int w, int h) 
     return cov;
 }
 
-namespace {
-
-// The pixels a path can touch, widened by `margin`, clipped to a w x h image; empty when it misses.
-VectorCanvas::Area PathBounds(const VectorPath& path, int w, int h, int margin) {
+VectorCanvas::Area VectorCanvas::PathBounds(const VectorPath& path, int w, int h, int margin) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (const auto& c : path.contours())
         for (Vec2 p : c) {
@@ -257,8 +261,6 @@ VectorCanvas::Area PathBounds(const VectorPath& path, int w, int h, int margin) 
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
-}  // namespace
-
 void VectorCanvas::Compose(const std::vector<float>& coverage, const Area& area, const Paint& paint) {
     // The paint's colour at a pixel centre, as Paint::At gives it, with the per-paint terms hoisted.
     const Vec2 d = paint.p1 - paint.p0;
@@ -266,7 +268,8 @@ void VectorCanvas::Compose(const std::vector<float>& coverage, const Area& area,
     const float invRadius = paint.radius > 0 ? 1 / paint.radius : 0;
     auto colorAt = [&](float x, float y) -> Color {
         switch (paint.kind) {
-            case Paint::Kind::Solid: return paint.color;
+            case Paint::Kind::Solid:
+                return paint.color;
             case Paint::Kind::Linear: {
                 const float t = len2 > 0 ? ((x - paint.p0.x) * d.x + (y - paint.p0.y) * d.y) / len2 : 0;
                 return Lerp(paint.color, paint.color2, Clamp01(t));
@@ -297,7 +300,8 @@ void VectorCanvas::Compose(const std::vector<float>& coverage, const Area& area,
             }
             const float keep = 1 - a;
             auto mix = [&](std::uint8_t dstv, float src) {
-                return static_cast<std::uint8_t>(std::clamp(src * a * 255.0f + dstv * keep + 0.5f, 0.0f, 255.0f));
+                return static_cast<std::uint8_t>(
+                    std::clamp(src * a * 255.0f + dstv * keep + 0.5f, 0.0f, 255.0f));
             };
             px.r = mix(px.r, col.r);
             px.g = mix(px.g, col.g);
@@ -330,7 +334,8 @@ void VectorCanvas::Stroke(const VectorPath& path, float width, Color color) {
             Vec2 n{-d.y / len * r, d.x / len * r};
             outline.AddPolygon({a - n, b - n, b + n, a + n});
         }
-        for (Vec2 p : c) outline.AddCircle(p, r);
+        for (Vec2 p : c)
+            outline.AddCircle(p, r);
     }
     Fill(outline, color);
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class VectorPath {
-public:
+  public:
     VectorPath& MoveTo(Vec2 p);
     VectorPath& LineTo(Vec2 p);
     VectorPath& QuadTo(Vec2 control, Vec2 p);
@@ -34,7 +34,7 @@ public:
     // Closed polylines (curves flattened), in pixels with y down.
     const std::vector<std::vector<Vec2>>& contours() const { return contours_; }
 
-private:
+  private:
     std::vector<std::vector<Vec2>> contours_;
     Vec2 start_{}, last_{};
     bool open_ = false;
@@ -57,7 +57,7 @@ struct Paint {
 };
 
 class VectorCanvas {
-public:
+  public:
     explicit VectorCanvas(Pixmap& target) : target_(target) {}
 
     void Fill(const VectorPath& path, const Paint& paint);
@@ -76,8 +76,10 @@ public:
     struct Area {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // The pixels a path can touch, widened by `margin`, clipped to a w x h image; w == 0 when it misses.
+    static Area PathBounds(const VectorPath& path, int w, int h, int margin);
 
-private:
+  private:
     // Composes a coverage grid of area.w x area.h whose top-left lies at (area.x, area.y).
     void Compose(const std::vector<float>& coverage, const Area& area, const Paint& paint);
     Pixmap& target_;

@@ -99,45 +99,11 @@ void Painter::Shadow(const VectorPath& path, Vec2 offset, float blur, Color colo
     VectorCanvas(target_).Shadow(Map(path), xf_.ApplyVector(offset), blur * xf_.Scale(), color);
 }
 
-namespace {
-
-// The pixels a path can touch, widened by margin and clipped to w x h; w == 0 when it misses.
-VectorCanvas::Area PixelBounds(const VectorPath& path, int w, int h, int margin) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const auto& c : path.contours())
-        for (Vec2 p : c) {
-            x0 = std::min(x0, p.x);
-            y0 = std::min(y0, p.y);
-            x1 = std::max(x1, p.x);
-            y1 = std::max(y1, p.y);
-        }
-    if (x0 > x1) return {};
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - margin);
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - margin);
-    const int ix1 = std::min(w, static_cast<int>(std::ceil(x1)) + 1 + margin);
-    const int iy1 = std::min(h, static_cast<int>(std::ceil(y1)) + 1 + margin);
-    if (ix0 >= ix1 || iy0 >= iy1) return {};
-    return {ix0, iy0, ix1 - ix0, iy1 - iy0};
-}
-
-// Multiplies every pixel by the coverage (0..1) of the same index.
-void MaskBy(Pixmap& layer, const std::vector<float>& cov, bool invert) {
-    auto px = layer.pixels();
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        const float k = invert ? 1 - cov[i] : cov[i];
-        if (k >= 1) continue;
-        px[i] = {static_cast<std::uint8_t>(px[i].r * k + 0.5f), static_cast<std::uint8_t>(px[i].g * k + 0.5f),
-                 static_cast<std::uint8_t>(px[i].b * k + 0.5f),
-                 static_cast<std::uint8_t>(px[i].a * k + 0.5f)};
-    }
-}
-
-}  // namespace
-
 void Painter::Glow(const VectorPath& path, float blur, Color color) {
     const VectorPath mapped = Map(path);
     const float pixelBlur = blur * xf_.Scale();
-    const auto box = PixelBounds(mapped, target_.width(), target_.height(), static_cast<int>(pixelBlur) + 3);
+    const auto box =
+        VectorCanvas::PathBounds(mapped, target_.width(), target_.height(), static_cast<int>(pixelBlur) + 3);
     if (box.w == 0) return;
     const VectorPath local =
         mapped.Transformed({1, 1}, {-static_cast<float>(box.x), -static_cast<float>(box.y)});
@@ -323,7 +289,7 @@ void Painter::Layer(const std::function<void(Painter&)>& body, float opacity) {
 void Painter::Clipped(const VectorPath& clip, const std::function<void(Painter&)>& body) {
     // Drawn into a layer the size of the clip's bounds, then masked by the clip and composed.
     const VectorPath mapped = Map(clip);
-    const auto box = PixelBounds(mapped, target_.width(), target_.height(), 1);
+    const auto box = VectorCanvas::PathBounds(mapped, target_.width(), target_.height(), 1);
     if (box.w == 0) return;
     const Vec2 origin{static_cast<float>(box.x), static_cast<float>(box.y)};
     Pixmap layer(box.w, box.h);
