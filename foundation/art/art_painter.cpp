@@ -99,6 +99,22 @@ void Painter::Shadow(const VectorPath& path, Vec2 offset, float blur, Color colo
     VectorCanvas(target_).Shadow(Map(path), xf_.ApplyVector(offset), blur * xf_.Scale(), color);
 }
 
+namespace {
+
+// Multiplies every pixel by the coverage (0..1) of the same index.
+void MaskBy(Pixmap& layer, const std::vector<float>& cov, bool invert) {
+    auto px = layer.pixels();
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const float k = invert ? 1 - cov[i] : cov[i];
+        if (k >= 1) continue;
+        px[i] = {static_cast<std::uint8_t>(px[i].r * k + 0.5f), static_cast<std::uint8_t>(px[i].g * k + 0.5f),
+                 static_cast<std::uint8_t>(px[i].b * k + 0.5f),
+                 static_cast<std::uint8_t>(px[i].a * k + 0.5f)};
+    }
+}
+
+}  // namespace
+
 void Painter::Glow(const VectorPath& path, float blur, Color color) {
     const VectorPath mapped = Map(path);
     const float pixelBlur = blur * xf_.Scale();
