@@ -29,6 +29,8 @@
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/startup/data_manager_startup.h"
+#include "foundation/widgets/effect_prefabs.h"
+#include "foundation/widgets/widget_prefabs.h"
 #include "localisation/device_language.h"
 #include "localisation/prefabs/panel_language_prefab.h"
 #include "localisation/scene_fonts.h"
@@ -221,6 +223,14 @@ void BuildScene(engine::Scene& scene) {
     managers->CreateChild("SceneManager")->AddComponent<SceneManager>();
     managers->CreateChild("GameManager")->AddComponent<GameManager>();
     BuildAvatar(game, *managers);
+
+    // Foundation widgets: the level scene's scenery, the coin counter on both screens, the gold cards,
+    // and the effects holder with its templates.
+    BuildLevelSceneScenery(level);
+    BuildCoinCounter(level);
+    BuildGoldCardCounter(level);
+    BuildCoinCounter(game);
+    BuildEffectManager(*managers);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
     BuildPanelManager(*canvas);
