@@ -13,12 +13,15 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_backend.h"
 #include "engine/core/log.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/host.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/offscreen_backend.h"
 #include "engine/render/window_backend.h"
 #include "engine/storage/sqlite_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time.h"
+#include "store/host_protocol.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
     auto pauseConnection = window->onPause().Connect([&](bool paused) { game.SetPaused(paused); });
     auto* clock = engine::DeviceClock::Installed();
     double last = clock->MonotonicSeconds();
-    while (!window->quitRequested()) {
+    while (!window->quitRequested() && !engine::Host::QuitRequested()) {
         window->PumpEvents();
         double now = clock->MonotonicSeconds();
         float dt = static_cast<float>(now - last);
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path dataDir = o.dataDir.value_or(app::DefaultDataDir());
     if (!app::LoadRunSettings(o, dataDir)) return 2;
+    engine::Host::Install(engine::DesktopHost::FromSettings(GameHostProtocol()));
     auto store = OpenStore(dataDir);
     if (!store) {
         std::fprintf(stderr, "corvane: the player's data in %s could not be opened (see the log above)\n",

@@ -1,41 +1,135 @@
 #pragma once
-// The game's calls to the Android host. The host class answers nothing here and may not be there at all
-// (a desktop run without a host stand-in): every call goes on as if it had been made.
+// The game's calls to the Android host. Every request to the host leaves through here and is
+// fire-and-forget: the host answers, where it answers at all, later through the callbacks of the scene
+// object "SystemNotify". The host may be missing or may fail (a desktop run without a stand-in, a host
+// class without the method): every call then goes on as if it had been made.
 //
-// So far only the report of the current level, which the level-progress store makes on every change.
+// SetCurrentLevel stays in this header: the level-progress store, built before this module, calls it.
+#include <cstdint>
 #include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
+#include "engine/host/host.h"
 
 class SystemPorting {
   public:
-    // The host class's static methods that the game calls. The app installs the host it runs with.
+    // The application's own id; the promotion lists skip entries with it.
+    static constexpr std::string_view package = "fernquill";
+    // The host class every call addresses.
+    static inline std::string androidPkg = "fernquill.Game";
+    // Raised after the more-games request; nothing listens.
+    static inline engine::Signal<> onOpenMore;
+
+    // The host's message codes (saveParam).
+    static constexpr int kOpenGood = 0;
+    static constexpr int kOpenShare = 1;
+    static constexpr int kOpenExitDialog = 2;
+    static constexpr int kOpenFullScreenAd = 3;
+    static constexpr int kOpenRateDialog = 6;
+    static constexpr int kOpenMore = 7;
+    static constexpr int kOpenVideoAd = 8;
+    static constexpr int kCardBonusEmptiedAgain = 9;  // the pyramid card-bonus meter, second time or later
+    static constexpr int kOpenOfferwall = 10;
+    static constexpr int kOpen5Star = 30;
+    static constexpr int kOpenRank = 101;
+    static constexpr int kBuyItemBase = 50;  // + product 1 to 30
+    static constexpr int kEnterStageBase = 20000;
+    static constexpr int kWinStageBase = 30000;
+    static constexpr int kLoseStageBase = 40000;
+    static constexpr int kFirstProduct = 1;
+    static constexpr int kLastProduct = 30;
+
+    // Developer switch (with DataManager::isTest, which spares a purchase the wait panel); nothing sets it
+    // and it stays off in a release: purchases and videos are granted without the host.
+    static inline bool isVideoAndStoreTest = false;
+
+    // The primitives.
+    static void SendMesseageToAndroid(int msg);
+    // The event also goes to the log first, so the log holds it even without a host.
+    static void SendStatisticsToAndroid(const std::string& msg);
+    // Which level is being played or is about to be; also when it did not change.
+    static void SetCurrentLevel(int level) {
+        CallHost("setCurrentLevel", [level](engine::HostBridge& host) { host.setCurrentLevel(level); });
+    }
+    // Items bought with coins, items used, items received.
+    static void OnExchange(const std::string& item, int count);
+    static void OnUse(const std::string& item, int count);
+    static void OnReward(const std::string& item, int count);
+
+    static void OpenGood();
+    static void OpenShare();
+    static void OpenExitDialog();
+    // Sent only while ads are not removed, at least one level is open and the player never bought.
+    static void OpenFullScreenAd();
+    static void OpenBigAd();
+    static bool FullScreenAdAllowed();
+    static void OpenRateDialog();
+    static void OpenMore();
+    static void OpenVideoAd();
+    static void Open5Star();
+    static void OpenRank();
+    // Opens the wait panel, then asks the host for product 1 to 30 (any other is refused with an error).
+    static void BuyItem(int itemIndex);
+    static void EnterStage(int stage);
+    static void WinStage(int stage);
+    static void LoseStage(int stage);
+
+    // The requests the host may answer: a confirmed purchase or a watched video is honoured only when it
+    // settles one of ours. Each Take settles one request and says whether there was one.
+    static bool TakePurchaseRequest(int product);
+    static bool TakeVideoRequest();
+    static int OutstandingPurchases(int product);
+    static bool VideoRequested();
+    // Forgets every request (a new run).
+    static void ForgetRequests();
+
+    // "tool1" to "tool7" for tools 0 to 6, "tool8" for the undo count (tool index 7).
+    static std::string ToolItemName(int toolIndex);
+
+    // The part of the old host interface the level-progress tests still install: a host that hears only
+    // the current level. Not owned; nullptr removes whatever host is installed.
     class Host {
       public:
         virtual ~Host() = default;
         virtual void setCurrentLevel(int level) = 0;
     };
-
-    // Not owned; it must stay alive while installed. nullptr removes it.
-    static void InstallHost(Host* host) { host_ = host; }
-    static Host* InstalledHost() { return host_; }
-
-    // Tells the host which level is being played or is about to be; also when the level did not change.
-    static void SetCurrentLevel(int level) {
-        if (host_ == nullptr) {
-            engine::log::Debug("SystemPorting: no host to tell the current level {}", level);
-            return;
-        }
-        // A failing host never stops the game.
-        try {
-            host_->setCurrentLevel(level);
-        } catch (const std::exception& e) {
-            engine::log::Debug("SystemPorting: setCurrentLevel failed: {}", e.what());
-        } catch (...) {
-            engine::log::Debug("SystemPorting: setCurrentLevel failed");
-        }
+    static void InstallHost(Host* host) {
+        engine::Host::Install(host == nullptr ? nullptr : std::make_unique<LevelOnlyHost>(*host));
     }
 
   private:
-    static inline Host* host_ = nullptr;
+    class LevelOnlyHost : public engine::HostBridge {
+      public:
+        explicit LevelOnlyHost(Host& host) : host_(host) {}
+        void saveParam(std::int32_t) override {}
+        void sendStatistics(const std::string&) override {}
+        void setCurrentLevel(std::int32_t level) override { host_.setCurrentLevel(level); }
+        void onExchange(const std::string&, std::int32_t) override {}
+        void onUse(const std::string&, std::int32_t) override {}
+        void onReward(const std::string&, std::int32_t) override {}
+
+      private:
+        Host& host_;
+    };
+
+    // The one way to the host: a missing host or any failure of its call is dropped.
+    template <class Call>
+    static void CallHost(std::string_view method, Call&& call) {
+        engine::HostBridge* host = engine::Host::Get();
+        if (host == nullptr) {
+            engine::log::Debug("SystemPorting: no host for {}", method);
+            return;
+        }
+        try {
+            call(*host);
+        } catch (const std::exception& e) {
+            engine::log::Debug("SystemPorting: {} failed: {}", method, e.what());
+        } catch (...) {
+            engine::log::Debug("SystemPorting: {} failed", method);
+        }
+    }
 };

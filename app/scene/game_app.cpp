@@ -1,6 +1,7 @@
 #include "app/scene/game_app.h"
 
 #include "engine/core/scene.h"
+#include "engine/host/host.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_backend.h"
@@ -15,6 +16,7 @@ GameApp::GameApp(engine::PreferenceStore& store, engine::RenderBackend& backend)
     engine::Time::Reset();
     engine::PlayerPrefs::Install(&store);
     engine::Http::Attach(*scene_);
+    engine::Host::Attach(*scene_);
     engine::TweenManager::Attach(*scene_);
     engine::RenderSystem::Attach(*scene_, backend);
     physics_ = std::make_unique<engine::PhysicsWorld>(*scene_);

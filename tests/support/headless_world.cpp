@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
+#include "engine/host/host.h"
+#include "engine/host/recording_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_backend.h"
 #include "engine/storage/memory_store.h"
@@ -30,10 +32,15 @@ HeadlessWorld::HeadlessWorld(Options options)
     engine::Random::Global().Seed(options.seed);
     engine::Input::Reset();
     audio_ = &engine::RecordingBackend::Install();
+    engine::Host::Reset();
+    auto host = std::make_unique<engine::RecordingHost>();
+    host_ = host.get();
+    engine::Host::Install(std::move(host));
 }
 
 HeadlessWorld::~HeadlessWorld() {
     app_.reset();
+    engine::Host::Reset();
     engine::Audio::Install(nullptr);
     engine::DeviceClock::Install(nullptr);
     engine::Input::Reset();

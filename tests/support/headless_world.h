@@ -19,6 +19,7 @@ class GameObject;
 class MemoryStore;
 class OffscreenBackend;
 class RecordingBackend;
+class RecordingHost;
 class Scene;
 class TestDeviceClock;
 }  // namespace engine
@@ -50,6 +51,9 @@ public:
     engine::TestDeviceClock& clock() { return *clock_; }
     engine::RecordingBackend& audio() { return *audio_; }
     LoopbackServer& server() { return *server_; }
+    // The host the game talks to: every call it made, and the callbacks a test injects (until a test
+    // installs another host of its own).
+    engine::RecordingHost& host() { return *host_; }
     const engine::log::Capture& log() const { return log_; }
 
     // Builds and boots the game's scene (the server is the game's server from here on).
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<engine::OffscreenBackend> backend_;
     std::unique_ptr<LoopbackServer> server_;
     engine::RecordingBackend* audio_ = nullptr;
+    engine::RecordingHost* host_ = nullptr;  // owned by engine::Host
     std::unique_ptr<app::GameApp> app_;
 };
 
