@@ -5,6 +5,7 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/boot_order.h"
+#include "foundation/time/time_manager.h"
 
 int GameManager::BootOrder() const {
     return boot_order::kGameManager;
@@ -17,11 +18,9 @@ void GameManager::Awake() {
         if (GameManager* manager = GameManager::instance()) manager->canTouch = touch;
     };
     LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
-    // Both come with later parts of the game; nothing stands in for them, so the clock stays the
-    // phone's and the features that wait for the corrected clock stay unavailable.
+    // The promotion manager comes with a later part of the game; nothing stands in for it.
     engine::log::Warn("GameManager: the promotion manager (AdManager) is not built yet; it is not created");
-    engine::log::Warn(
-        "GameManager: the network-corrected clock (TimeManager) is not built yet; it is not created");
+    TimeManager::Create();
 }
 
 void GameManager::Initialize() {

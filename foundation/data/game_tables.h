@@ -24,6 +24,11 @@ struct GameTables {
     static inline bool showFullAd = true;
     // The least count of open levels at which the shops' video buttons ask the host for a video.
     static inline int showFullAdLevel = 2;
+    // The rest of the ad configuration; nothing reads them.
+    static inline int showFullAdRate = 0;
+    static inline int showDownloadAdRate = 0;
+    static inline int showDownloadAdLevel = 0;
+    static inline int showAdTime = 0;
 
     static inline bool isTest = false;      // developer switch; nothing sets it
     static inline bool isShopTest = false;  // developer switch; nothing sets it

@@ -26,6 +26,7 @@
 #include "foundation/panels/ui_panel_views.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
+#include "foundation/time/time_manager.h"
 #include "pyramid/game_manager.h"
 #include "tests/support/headless_world.h"
 
@@ -94,13 +95,13 @@ TEST(StartupFlow, TheLevelSceneShowsFirstWithInputOnAndTheMascotReady) {
     EXPECT_EQ(engine::SortingLayers::Names(), layers);
 }
 
-TEST(StartupFlow, ThePyramidControllerCountsTheStartAndSaysTheClockIsNotThere) {
+TEST(StartupFlow, ThePyramidControllerCountsTheStartAndCreatesTheClock) {
     testing_support::HeadlessWorld world;
     world.store().SetInt("game_start_times", 4);
     world.Start();
     ASSERT_NE(GameManager::instance(), nullptr);
     EXPECT_EQ(world.store().GetInt("game_start_times", 0), 5);
-    EXPECT_TRUE(world.log().Contains("TimeManager) is not built yet"));
+    ASSERT_NE(TimeManager::Instance(), nullptr);
     EXPECT_TRUE(world.log().Contains("AdManager) is not built yet"));
 
     PanelLinks::setPyramidCanTouch(true);

@@ -1,0 +1,16 @@
+#include "foundation/remote/remote_server.h"
+
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+
+bool RemoteServer::Configured() {
+    if (!engine::Http::config().host.empty()) return true;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        engine::log::Info(
+            "no game server is configured (server_host): the clock stays on the phone's time, the ad "
+            "settings keep their fixed values and the packaged layouts are used");
+    }
+    return false;
+}
