@@ -29,7 +29,7 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 // Draws only the frames it is told to, so a headless run pays for the raster once, at the end.
 class ScreenshotBackend : public engine::RenderBackend {
-public:
+  public:
     ScreenshotBackend(int w, int h) : offscreen_(w, h) {}
     int width() const override { return offscreen_.width(); }
     int height() const override { return offscreen_.height(); }
@@ -39,7 +39,7 @@ public:
     void DrawNextFrames(bool draw) { draw_ = draw; }
     bool Save(const std::filesystem::path& path) const { return offscreen_.SavePng(path); }
 
-private:
+  private:
     engine::OffscreenBackend offscreen_;
     bool draw_ = false;
 };
@@ -71,7 +71,8 @@ int RunHeadless(const app::Options& o, engine::PreferenceStore& store) {
             game.Frame(0);
         }
         if (!backend.Save(*o.screenshot)) {
-            std::fprintf(stderr, "corvane: the screenshot could not be written to %s\n", o.screenshot->c_str());
+            std::fprintf(stderr, "corvane: the screenshot could not be written to %s\n",
+                         o.screenshot->c_str());
             return 1;
         }
     }

@@ -87,7 +87,8 @@ struct BusyScreen {
 void BM_BusyFrameLogicAndDrawList(benchmark::State& state) {
     engine::OffscreenBackend backend(720, 1280);  // rasterises only when its image is asked for
     BusyScreen screen(backend);
-    for (auto _ : state) screen.scene.Frame(1.0f / 60);
+    for (auto _ : state)
+        screen.scene.Frame(1.0f / 60);
 }
 BENCHMARK(BM_BusyFrameLogicAndDrawList)->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class BenchDir {
-public:
+  public:
     BenchDir() {
         const char* env = std::getenv("CORVANE_BENCH_DIR");
         fs::path base = env && *env ? fs::path(env) : fs::temp_directory_path();
@@ -34,7 +34,7 @@ public:
     }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -31,8 +31,12 @@ GameApp::~GameApp() {
     engine::PlayerPrefs::Install(nullptr);
 }
 
-void GameApp::Frame(float deltaTime) { scene_->Frame(deltaTime); }
+void GameApp::Frame(float deltaTime) {
+    scene_->Frame(deltaTime);
+}
 
-void GameApp::SetPaused(bool paused) { scene_->SetApplicationPaused(paused); }
+void GameApp::SetPaused(bool paused) {
+    scene_->SetApplicationPaused(paused);
+}
 
 }  // namespace app

@@ -13,7 +13,7 @@ class Scene;
 namespace app {
 
 class GameApp {
-public:
+  public:
     // The store and the backend must outlive the app.
     GameApp(engine::PreferenceStore& store, engine::RenderBackend& backend);
     ~GameApp();
@@ -24,7 +24,7 @@ public:
     void Frame(float deltaTime);
     void SetPaused(bool paused);
 
-private:
+  private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::PhysicsWorld> physics_;  // goes before the scene it steps
 };

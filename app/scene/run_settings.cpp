@@ -21,7 +21,8 @@ bool LoadRunSettings(const Options& options, const std::filesystem::path& dataDi
         auto defaultFile = dataDir / "settings.ini";
         if (std::filesystem::exists(defaultFile, ec)) engine::Settings::LoadFile(defaultFile);
     }
-    for (const auto& [key, value] : options.overrides) engine::Settings::Set(key, value);
+    for (const auto& [key, value] : options.overrides)
+        engine::Settings::Set(key, value);
     ApplyEngineSettings();
     return true;
 }

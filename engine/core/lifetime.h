@@ -6,7 +6,7 @@ namespace engine {
 
 // Base of everything in the scene that others may hold on to (objects and components).
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -15,13 +15,13 @@ public:
     // A weak view of this object's life; expired once the object is gone.
     std::weak_ptr<void> LifeToken() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* ptr) : token_(ptr ? ptr->LifeToken() : std::weak_ptr<void>{}), ptr_(ptr) {}
 
@@ -33,7 +33,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     std::weak_ptr<void> token_;
     T* ptr_ = nullptr;
 };

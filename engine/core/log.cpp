@@ -28,11 +28,16 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warn: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
-        case Level::Off: return spdlog::level::off;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warn:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
+        case Level::Off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -40,16 +45,21 @@ spdlog::level::level_enum ToSpd(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    for (auto* lines : Captures()) lines->emplace_back(message);
+    for (auto* lines : Captures())
+        lines->emplace_back(message);
     Logger().log(ToSpd(level), "{}", message);
 }
 
-void SetLevel(Level level) { Logger().set_level(ToSpd(level)); }
+void SetLevel(Level level) {
+    Logger().set_level(ToSpd(level));
+}
 
 bool SetLevel(std::string_view name) {
-    static const std::pair<std::string_view, Level> names[] = {
-        {"debug", Level::Debug}, {"info", Level::Info}, {"warn", Level::Warn},
-        {"error", Level::Error}, {"off", Level::Off}};
+    static const std::pair<std::string_view, Level> names[] = {{"debug", Level::Debug},
+                                                               {"info", Level::Info},
+                                                               {"warn", Level::Warn},
+                                                               {"error", Level::Error},
+                                                               {"off", Level::Off}};
     for (const auto& [n, l] : names) {
         if (n == name) {
             SetLevel(l);
@@ -63,20 +73,26 @@ struct Capture::Impl {
     std::vector<std::string> lines;
 };
 
-Capture::Capture() : impl_(std::make_unique<Impl>()) { Captures().push_back(&impl_->lines); }
+Capture::Capture() : impl_(std::make_unique<Impl>()) {
+    Captures().push_back(&impl_->lines);
+}
 
 Capture::~Capture() {
     auto& c = Captures();
     c.erase(std::remove(c.begin(), c.end(), &impl_->lines), c.end());
 }
 
-const std::vector<std::string>& Capture::Lines() const { return impl_->lines; }
+const std::vector<std::string>& Capture::Lines() const {
+    return impl_->lines;
+}
 
 bool Capture::Contains(std::string_view text) const {
     return std::any_of(impl_->lines.begin(), impl_->lines.end(),
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-void Capture::Clear() { impl_->lines.clear(); }
+void Capture::Clear() {
+    impl_->lines.clear();
+}
 
 }  // namespace engine::log

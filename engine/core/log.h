@@ -35,7 +35,7 @@ void Error(fmt::format_string<A...> f, A&&... a) {
 
 // While alive, every line written (at any level) is also kept here, in order.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -45,7 +45,7 @@ public:
     bool Contains(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

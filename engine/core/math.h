@@ -48,9 +48,15 @@ struct Vec3 {
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
 // Spherical interpolation of directions: the direction turns from a to b in their common plane and the
 // length is interpolated linearly; t is clamped to 0..1. Opposite vectors turn about an axis

@@ -13,9 +13,13 @@ std::map<std::string, PrefabBuilder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Prefabs::Register(std::string name, PrefabBuilder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Prefabs::Register(std::string name, PrefabBuilder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
-bool Prefabs::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Prefabs::Has(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 GameObject* Prefabs::Instantiate(std::string_view name, Scene& scene, GameObject* parent) {
     auto it = Registry().find(name);
@@ -29,10 +33,13 @@ GameObject* Prefabs::Instantiate(std::string_view name, Scene& scene, GameObject
 
 std::vector<std::string> Prefabs::Names() {
     std::vector<std::string> names;
-    for (const auto& [n, _] : Registry()) names.push_back(n);
+    for (const auto& [n, _] : Registry())
+        names.push_back(n);
     return names;
 }
 
-void Prefabs::Clear() { Registry().clear(); }
+void Prefabs::Clear() {
+    Registry().clear();
+}
 
 }  // namespace engine

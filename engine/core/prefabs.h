@@ -14,7 +14,7 @@ class Scene;
 using PrefabBuilder = std::function<GameObject*(Scene& scene, GameObject* parent)>;
 
 class Prefabs {
-public:
+  public:
     static void Register(std::string name, PrefabBuilder builder);
     static bool Has(std::string_view name);
     // Builds the prefab with every creation hook held until the whole prefab exists. Unknown names are

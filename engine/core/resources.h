@@ -12,7 +12,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 

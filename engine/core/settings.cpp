@@ -15,8 +15,10 @@ std::map<std::string, std::string, std::less<>>& Values() {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -56,7 +58,9 @@ int Settings::LoadText(std::string_view text, std::string_view sourceName) {
     return bad;
 }
 
-void Settings::Set(std::string_view key, std::string value) { Values()[std::string(key)] = std::move(value); }
+void Settings::Set(std::string_view key, std::string value) {
+    Values()[std::string(key)] = std::move(value);
+}
 
 std::optional<std::string> Settings::Find(std::string_view key) {
     auto it = Values().find(key);
@@ -90,6 +94,8 @@ bool Settings::GetBool(std::string_view key, bool defaultValue) {
     return defaultValue;
 }
 
-void Settings::Clear() { Values().clear(); }
+void Settings::Clear() {
+    Values().clear();
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     // Reads a settings file into the current values (later lines win). A missing or unreadable file is
     // logged and leaves the values as they are; a malformed line is logged with its number and skipped.
     static bool LoadFile(const std::filesystem::path& path);

@@ -22,7 +22,8 @@ void Transform::SetPosition(Vec3 world) {
 
 Vec3 Transform::eulerAngles() const {
     Vec3 e = localEuler_;
-    for (const Transform* p = parent(); p; p = p->parent()) e += p->localEuler_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        e += p->localEuler_;
     return e;
 }
 
@@ -33,7 +34,8 @@ void Transform::SetEulerAngles(Vec3 world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
-    for (const Transform* p = parent(); p; p = p->parent()) s = Vec3::Scale(s, p->localScale_);
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = Vec3::Scale(s, p->localScale_);
     return s;
 }
 

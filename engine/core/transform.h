@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -35,7 +35,7 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().TransformPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().TransformPoint(world); }
 
-private:
+  private:
     GameObject& owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};

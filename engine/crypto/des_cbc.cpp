@@ -15,7 +15,8 @@ des_ctx MakeContext(const DesKey& key) {
 }
 }  // namespace
 
-std::vector<std::uint8_t> DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesKey& key, const DesKey& iv) {
+std::vector<std::uint8_t> DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesKey& key,
+                                        const DesKey& iv) {
     std::size_t pad = kBlock - plain.size() % kBlock;
     std::vector<std::uint8_t> buf(plain.begin(), plain.end());
     buf.insert(buf.end(), pad, static_cast<std::uint8_t>(pad));
@@ -27,8 +28,8 @@ std::vector<std::uint8_t> DesCbcEncrypt(std::span<const std::uint8_t> plain, con
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> DesCbcDecrypt(std::span<const std::uint8_t> cipher, const DesKey& key,
-                                                       const DesKey& iv) {
+std::optional<std::vector<std::uint8_t>> DesCbcDecrypt(std::span<const std::uint8_t> cipher,
+                                                       const DesKey& key, const DesKey& iv) {
     if (cipher.empty() || cipher.size() % kBlock != 0) return std::nullopt;
     des_ctx ctx = MakeContext(key);
     DesKey chain = iv;

@@ -12,10 +12,11 @@ namespace engine {
 
 using DesKey = std::array<std::uint8_t, 8>;
 
-std::vector<std::uint8_t> DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesKey& key, const DesKey& iv);
+std::vector<std::uint8_t> DesCbcEncrypt(std::span<const std::uint8_t> plain, const DesKey& key,
+                                        const DesKey& iv);
 // nullopt when the length is not a whole number of blocks or the padding is not valid PKCS#7.
-std::optional<std::vector<std::uint8_t>> DesCbcDecrypt(std::span<const std::uint8_t> cipher, const DesKey& key,
-                                                       const DesKey& iv);
+std::optional<std::vector<std::uint8_t>> DesCbcDecrypt(std::span<const std::uint8_t> cipher,
+                                                       const DesKey& key, const DesKey& iv);
 // True for the weak and semi-weak DES keys, which a build must not ship with.
 bool IsWeakDesKey(const DesKey& key);
 

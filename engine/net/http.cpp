@@ -75,7 +75,8 @@ std::optional<std::string> SchemeOf(std::string_view url) {
     auto p = url.find("://");
     if (p == std::string_view::npos) return std::nullopt;
     std::string scheme(url.substr(0, p));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme != "http" && scheme != "https") return std::nullopt;
     return scheme;
 }
@@ -92,8 +93,12 @@ void Fail(HttpRequest& r, std::string why) {
 }
 }  // namespace
 
-void Http::Configure(HttpConfig config) { S().config = std::move(config); }
-const HttpConfig& Http::config() { return S().config; }
+void Http::Configure(HttpConfig config) {
+    S().config = std::move(config);
+}
+const HttpConfig& Http::config() {
+    return S().config;
+}
 
 HttpRequestPtr Http::Get(std::string_view pathAndQuery, std::size_t maxBytes) {
     const auto& c = S().config;
@@ -197,6 +202,8 @@ void Http::CancelAll() {
     }
 }
 
-std::size_t Http::Outstanding() { return S().transfers.size(); }
+std::size_t Http::Outstanding() {
+    return S().transfers.size();
+}
 
 }  // namespace engine

@@ -24,14 +24,14 @@ struct HttpConfig {
 };
 
 struct HttpResponse {
-    bool ok = false;      // a complete 2xx reply within the limits
-    long status = 0;      // HTTP status, 0 when no reply came
-    std::string body;     // the reply's bytes (possibly partial when !ok)
-    std::string error;    // why it failed, for the log
+    bool ok = false;    // a complete 2xx reply within the limits
+    long status = 0;    // HTTP status, 0 when no reply came
+    std::string body;   // the reply's bytes (possibly partial when !ok)
+    std::string error;  // why it failed, for the log
 };
 
 class HttpRequest {
-public:
+  public:
     const std::string& url() const { return url_; }
     bool done() const { return done_; }
     const HttpResponse& response() const { return response_; }
@@ -41,7 +41,7 @@ public:
         return WaitUntil([this] { return done_; });
     }
 
-private:
+  private:
     friend struct HttpAccess;
     std::string url_;
     std::size_t maxBytes_ = 0;
@@ -52,11 +52,11 @@ private:
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
 
 class Http {
-public:
+  public:
     static void Configure(HttpConfig config);
     static const HttpConfig& config();
 
-    static constexpr std::size_t kSmallReply = 64 * 1024;  // clock and ad replies
+    static constexpr std::size_t kSmallReply = 64 * 1024;    // clock and ad replies
     static constexpr std::size_t kLargeReply = 1024 * 1024;  // layouts and images
 
     // GET of a path on the configured server ("/game_config/get_config.php?package=163").

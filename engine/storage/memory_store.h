@@ -12,7 +12,7 @@
 namespace engine {
 
 class MemoryStore final : public PreferenceStore {
-public:
+  public:
     int GetInt(std::string_view key, int defaultValue) const override;
     void SetInt(std::string_view key, int value) override;
     float GetFloat(std::string_view key, float defaultValue) const override;
@@ -25,7 +25,7 @@ public:
 
     std::size_t Size() const;
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     template <class T>
     void Set(std::string_view key, T value);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int GetInt(std::string_view key, int defaultValue) const = 0;
@@ -26,7 +26,7 @@ public:
 
 // The game's view of the store in use (installed by the app or the headless world).
 class PlayerPrefs {
-public:
+  public:
     static void Install(PreferenceStore* store);
     static PreferenceStore* Installed();
 

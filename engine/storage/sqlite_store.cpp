@@ -62,7 +62,7 @@ using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
 // Resets a statement and drops its bindings when a call is done with it (the bindings point at the
 // caller's buffers: SQLITE_STATIC).
 class Use {
-public:
+  public:
     explicit Use(sqlite3_stmt* stmt) : stmt_(stmt) {}
     ~Use() {
         sqlite3_reset(stmt_);
@@ -71,7 +71,7 @@ public:
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
 
-private:
+  private:
     sqlite3_stmt* stmt_;
 };
 

@@ -39,7 +39,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStore final : public PreferenceStore {
-public:
+  public:
     // The store's file name in the player's data folder.
     static constexpr std::string_view kFileName = "prefs.db";
     // The background checkpoint runs when the WAL holds at least kIdleCheckpointFrames pages and no write
@@ -96,7 +96,7 @@ public:
     // Pages written to the WAL since the last checkpoint (0 right after one).
     int WalPages() const;
 
-private:
+  private:
     friend struct SqliteStoreOpener;
     SqliteStore(std::filesystem::path path, sqlite3* db);
 

@@ -9,8 +9,12 @@
 #include "engine/tween/tween.h"
 
 namespace {
-float SoundSetting() { return engine::PlayerPrefs::GetFloat("Sound", 1); }
-float MusicSetting() { return engine::PlayerPrefs::GetFloat("Music", 1); }
+float SoundSetting() {
+    return engine::PlayerPrefs::GetFloat("Sound", 1);
+}
+float MusicSetting() {
+    return engine::PlayerPrefs::GetFloat("Music", 1);
+}
 }  // namespace
 
 AudioManager* AudioManager::Build(engine::GameObject& parent) {
@@ -45,8 +49,10 @@ engine::AudioSource* AudioManager::ChildSource(std::size_t child) const {
 engine::AudioClipPtr AudioManager::SoundClip(SoundName soundName) {
     auto it = soundClip_.find(soundName);
     if (it == soundClip_.end())
-        it = soundClip_.emplace(soundName, engine::AudioClip::Load("Sound/" + std::string(SoundNameText(soundName))))
-                 .first;
+        it =
+            soundClip_
+                .emplace(soundName, engine::AudioClip::Load("Sound/" + std::string(SoundNameText(soundName))))
+                .first;
     return it->second;
 }
 
@@ -75,8 +81,10 @@ void AudioManager::ChangeBGMVolume() {
 void AudioManager::PlayMusic(MusicName musicName) {
     auto it = musicClips_.find(musicName);
     if (it == musicClips_.end())
-        it = musicClips_.emplace(musicName, engine::AudioClip::Load("Music/" + std::string(MusicNameText(musicName))))
-                 .first;
+        it =
+            musicClips_
+                .emplace(musicName, engine::AudioClip::Load("Music/" + std::string(MusicNameText(musicName))))
+                .first;
     if (!musicSource_) musicSource_ = ChildSource(1);
     if (!musicSource_) return;
     const auto& assigned = musicSource_->clip();

@@ -18,7 +18,7 @@ class AudioSource;
 }
 
 class AudioManager : public engine::Component {
-public:
+  public:
     // Both are set when the component is created, each only while it is still empty: the first created
     // wins. Callers of PlaySound use instance(), callers of PlayEffect Instance(); they are one component.
     static AudioManager* instance() { return instance_.Get(); }
@@ -43,7 +43,7 @@ public:
     // Builds the manager's object with its three sources under `parent`.
     static AudioManager* Build(engine::GameObject& parent);
 
-private:
+  private:
     engine::AudioSource* ChildSource(std::size_t child) const;
     engine::AudioClipPtr SoundClip(SoundName soundName);
 

@@ -169,4 +169,3 @@ TEST_F(PanelsFlow, TheToastShowsOverThePopupWithoutTheMaskAndBothCloseByThemselv
     UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
     EXPECT_EQ(world.ActivePanels(), (Panels{"UISuccessful"}));
 }
-

@@ -53,7 +53,9 @@ void HeadlessWorld::Start() {
     app_ = std::make_unique<app::GameApp>(*store_, *backend_);
 }
 
-engine::Scene& HeadlessWorld::scene() { return app_->scene(); }
+engine::Scene& HeadlessWorld::scene() {
+    return app_->scene();
+}
 
 void HeadlessWorld::FrameWithInput() {
     clock_->Advance(options_.frameSeconds);
@@ -70,7 +72,8 @@ void HeadlessWorld::Step() {
 void HeadlessWorld::Advance(double seconds) {
     if (!app_) Start();
     int frames = static_cast<int>(seconds / options_.frameSeconds + 0.5);
-    for (int i = 0; i < frames; ++i) FrameWithInput();
+    for (int i = 0; i < frames; ++i)
+        FrameWithInput();
 }
 
 engine::GameObject* HeadlessWorld::Find(std::string_view pathOrName) {
@@ -82,7 +85,8 @@ engine::GameObject* HeadlessWorld::Find(std::string_view pathOrName) {
 std::vector<std::string> HeadlessWorld::ActivePanels() const {
     std::vector<std::string> panels;
     if (const PanelManager* manager = PanelManager::instance()) panels = manager->OpenPanelNames();
-    for (auto& name : UIManager::Instance().OpenPanelNames()) panels.push_back(std::move(name));
+    for (auto& name : UIManager::Instance().OpenPanelNames())
+        panels.push_back(std::move(name));
     return panels;
 }
 

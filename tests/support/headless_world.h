@@ -31,7 +31,7 @@ class GameApp;
 namespace testing_support {
 
 class HeadlessWorld {
-public:
+  public:
     struct Options {
         int width = 720;
         int height = 1280;
@@ -81,7 +81,7 @@ public:
     // Renders the present frame and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file);
 
-private:
+  private:
     void FrameWithInput();
 
     Options options_;

@@ -47,7 +47,8 @@ LoopbackServer::LoopbackServer() {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listenFd_, 16) != 0)
         throw std::runtime_error("loopback server could not listen");
     socklen_t len = sizeof addr;
     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -107,16 +108,24 @@ void LoopbackServer::Answer(int client) {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nConnection: close\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     switch (reply.mode) {
-        case Mode::Silent: waitOrStop(60000); break;
-        case Mode::Empty: break;
-        case Mode::Garbage: SendAll(client, "\x01\x02 this is not http \xff\xfe\r\n\r\n"); break;
+        case Mode::Silent:
+            waitOrStop(60000);
+            break;
+        case Mode::Empty:
+            break;
+        case Mode::Garbage:
+            SendAll(client, "\x01\x02 this is not http \xff\xfe\r\n\r\n");
+            break;
         case Mode::Truncated:
             SendAll(client, head + "Content-Length: " + std::to_string(reply.body.size() + 100) + "\r\n\r\n" +
                                 reply.body);
             break;
-        case Mode::Slow: waitOrStop(reply.delayMs); [[fallthrough]];
+        case Mode::Slow:
+            waitOrStop(reply.delayMs);
+            [[fallthrough]];
         case Mode::Normal:
-            SendAll(client, head + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body);
+            SendAll(client,
+                    head + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body);
             break;
     }
     ::shutdown(client, SHUT_RDWR);

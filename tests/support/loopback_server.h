@@ -15,12 +15,12 @@ struct Reply {
     int status = 200;
     std::string body;
     Mode mode = Mode::Normal;
-    int delayMs = 0;              // Slow: wait before answering
-    std::string location;         // a redirect target (status 301/302)
+    int delayMs = 0;       // Slow: wait before answering
+    std::string location;  // a redirect target (status 301/302)
 };
 
 class LoopbackServer {
-public:
+  public:
     LoopbackServer();
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -33,7 +33,7 @@ public:
     // Paths asked for so far, in order.
     std::vector<std::string> Requests() const;
 
-private:
+  private:
     void Serve();
     void Answer(int client);
 

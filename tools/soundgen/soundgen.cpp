@@ -32,8 +32,8 @@ struct Voice {
     double f0 = 440, f1 = 440;
     double gain = 0.5;
     double attack = 0.005;
-    double decay = 6;     // exponential decay rate after the attack (1/s); 0 holds until the end
-    double vibrato = 0;   // depth in semitones at 6 Hz
+    double decay = 6;    // exponential decay rate after the attack (1/s); 0 holds until the end
+    double vibrato = 0;  // depth in semitones at 6 Hz
 };
 
 // A deterministic noise source (no global state, so every run is identical).
@@ -46,7 +46,7 @@ struct Lcg {
 };
 
 class Clip {
-public:
+  public:
     Clip& Add(const Voice& v) {
         voices_.push_back(v);
         return *this;
@@ -59,7 +59,8 @@ public:
 
     std::vector<std::int16_t> Render() const {
         double end = 0;
-        for (const auto& v : voices_) end = std::max(end, v.start + v.length);
+        for (const auto& v : voices_)
+            end = std::max(end, v.start + v.length);
         std::vector<double> mix(static_cast<std::size_t>(end * kRate) + 1, 0.0);
         Lcg noise;
         for (const auto& v : voices_) {
@@ -75,11 +76,21 @@ public:
                 phase -= std::floor(phase);
                 double s = 0;
                 switch (v.wave) {
-                    case Wave::Sine: s = std::sin(2 * kPi * phase); break;
-                    case Wave::Triangle: s = 4 * std::fabs(phase - 0.5) - 1; break;
-                    case Wave::Square: s = phase < 0.5 ? 0.6 : -0.6; break;
-                    case Wave::Saw: s = (2 * phase - 1) * 0.7; break;
-                    case Wave::Noise: s = noise.Next(); break;
+                    case Wave::Sine:
+                        s = std::sin(2 * kPi * phase);
+                        break;
+                    case Wave::Triangle:
+                        s = 4 * std::fabs(phase - 0.5) - 1;
+                        break;
+                    case Wave::Square:
+                        s = phase < 0.5 ? 0.6 : -0.6;
+                        break;
+                    case Wave::Saw:
+                        s = (2 * phase - 1) * 0.7;
+                        break;
+                    case Wave::Noise:
+                        s = noise.Next();
+                        break;
                 }
                 double env = t < v.attack ? t / v.attack : std::exp(-(t - v.attack) * v.decay);
                 // A short release so that no voice ends in a click.
@@ -96,55 +107,73 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Voice> voices_;
 };
 
 // Building blocks shared by several sounds.
-Clip Click(double f = 1400) { return Clip().Add({Wave::Sine, 0, 0.06, f, f * 0.6, 0.6, 0.001, 60}); }
+Clip Click(double f = 1400) {
+    return Clip().Add({Wave::Sine, 0, 0.06, f, f * 0.6, 0.6, 0.001, 60});
+}
 Clip Whoosh(double f0, double f1, double len = 0.25) {
     return Clip()
         .Add({Wave::Noise, 0, len, 1, 1, 0.18, len * 0.4, 8})
         .Add({Wave::Sine, 0, len, f0, f1, 0.35, len * 0.3, 6});
 }
 Clip Coin(double base = 1568) {
-    return Clip().Add({Wave::Square, 0, 0.08, base, base, 0.25, 0.001, 20}).Add(
-        {Wave::Square, 0.07, 0.3, base * 1.335, base * 1.335, 0.25, 0.001, 9});
+    return Clip()
+        .Add({Wave::Square, 0, 0.08, base, base, 0.25, 0.001, 20})
+        .Add({Wave::Square, 0.07, 0.3, base * 1.335, base * 1.335, 0.25, 0.001, 9});
 }
 Clip Chime(int root, int count, double step = 0.07, Wave wave = Wave::Sine) {
     static const int kMajor[] = {0, 4, 7, 12, 16, 19, 24};
     Clip c;
-    for (int i = 0; i < count; ++i) c.Note(i * step, root + kMajor[i % 7], 0.5, 0.35, wave);
+    for (int i = 0; i < count; ++i)
+        c.Note(i * step, root + kMajor[i % 7], 0.5, 0.35, wave);
     return c;
 }
 Clip Thud(double f = 120) {
-    return Clip().Add({Wave::Sine, 0, 0.25, f, f * 0.5, 0.8, 0.002, 14}).Add({Wave::Noise, 0, 0.08, 1, 1, 0.3, 0.001, 40});
+    return Clip()
+        .Add({Wave::Sine, 0, 0.25, f, f * 0.5, 0.8, 0.002, 14})
+        .Add({Wave::Noise, 0, 0.08, 1, 1, 0.3, 0.001, 40});
 }
 Clip Boom() {
-    return Clip().Add({Wave::Noise, 0, 0.9, 1, 1, 0.7, 0.003, 5}).Add({Wave::Sine, 0, 0.6, 90, 40, 0.6, 0.002, 6});
+    return Clip()
+        .Add({Wave::Noise, 0, 0.9, 1, 1, 0.7, 0.003, 5})
+        .Add({Wave::Sine, 0, 0.6, 90, 40, 0.6, 0.002, 6});
 }
-Clip Rise(double f0, double f1, double len) { return Clip().Add({Wave::Sine, 0, len, f0, f1, 0.4, len * 0.5, 1.5, 0.3}); }
+Clip Rise(double f0, double f1, double len) {
+    return Clip().Add({Wave::Sine, 0, len, f0, f1, 0.4, len * 0.5, 1.5, 0.3});
+}
 Clip CardFlick(double f = 2200) {
-    return Clip().Add({Wave::Noise, 0, 0.05, 1, 1, 0.35, 0.001, 70}).Add({Wave::Sine, 0, 0.07, f, f * 0.7, 0.2, 0.001, 50});
+    return Clip()
+        .Add({Wave::Noise, 0, 0.05, 1, 1, 0.35, 0.001, 70})
+        .Add({Wave::Sine, 0, 0.07, f, f * 0.7, 0.2, 0.001, 50});
 }
 Clip Buzz() {
-    return Clip().Add({Wave::Square, 0, 0.12, 180, 170, 0.3, 0.002, 10}).Add({Wave::Square, 0.13, 0.18, 150, 140, 0.3, 0.002, 10});
+    return Clip()
+        .Add({Wave::Square, 0, 0.12, 180, 170, 0.3, 0.002, 10})
+        .Add({Wave::Square, 0.13, 0.18, 150, 140, 0.3, 0.002, 10});
 }
 Clip Sad() {
     Clip c;
     int notes[] = {67, 63, 60, 55};
-    for (int i = 0; i < 4; ++i) c.Note(i * 0.18, notes[i], 0.5, 0.35, Wave::Triangle);
+    for (int i = 0; i < 4; ++i)
+        c.Note(i * 0.18, notes[i], 0.5, 0.35, Wave::Triangle);
     return c;
 }
 Clip Fanfare() {
     Clip c;
     int notes[] = {60, 64, 67, 72};
-    for (int i = 0; i < 3; ++i) c.Note(i * 0.12, notes[i], 0.3, 0.35, Wave::Square);
+    for (int i = 0; i < 3; ++i)
+        c.Note(i * 0.12, notes[i], 0.3, 0.35, Wave::Square);
     c.Note(0.36, notes[3], 0.8, 0.4, Wave::Square).Note(0.36, 76, 0.8, 0.25, Wave::Triangle);
     return c;
 }
 Clip Crack() {
-    return Clip().Add({Wave::Noise, 0, 0.12, 1, 1, 0.5, 0.001, 30}).Add({Wave::Triangle, 0, 0.15, 600, 300, 0.3, 0.001, 20});
+    return Clip()
+        .Add({Wave::Noise, 0, 0.12, 1, 1, 0.5, 0.001, 30})
+        .Add({Wave::Triangle, 0, 0.15, 600, 300, 0.3, 0.001, 20});
 }
 
 std::map<std::string, Clip> Sounds() {
@@ -159,7 +188,9 @@ std::map<std::string, Clip> Sounds() {
     s["OpenGoldShop"] = Coin(1760);
     s["ShowManure"] = Thud(90);
     s["UseGold"] = Coin(1174);
-    s["Water"] = Clip().Add({Wave::Noise, 0, 0.5, 1, 1, 0.25, 0.05, 4}).Add({Wave::Sine, 0, 0.3, 900, 500, 0.2, 0.01, 8});
+    s["Water"] = Clip()
+                     .Add({Wave::Noise, 0, 0.5, 1, 1, 0.25, 0.05, 4})
+                     .Add({Wave::Sine, 0, 0.3, 900, 500, 0.2, 0.01, 8});
     s["Fertilizer"] = Clip().Add({Wave::Noise, 0, 0.3, 1, 1, 0.06, 0.02, 8});
     s["FireworkUp1"] = Rise(300, 1500, 0.7);
     s["FireworkUp2"] = Rise(350, 1700, 0.8);
@@ -172,7 +203,9 @@ std::map<std::string, Clip> Sounds() {
     s["FlowerGrowEnd"] = Chime(84, 3, 0.05);
     s["ScoreEnd"] = Chime(72, 3, 0.09);
     s["CollectGoldCard"] = Chime(81, 4, 0.05);
-    s["Balloon"] = Clip().Add({Wave::Sine, 0, 0.15, 300, 900, 0.5, 0.002, 10}).Add({Wave::Noise, 0.12, 0.08, 1, 1, 0.4, 0.001, 50});
+    s["Balloon"] = Clip()
+                       .Add({Wave::Sine, 0, 0.15, 300, 900, 0.5, 0.002, 10})
+                       .Add({Wave::Noise, 0.12, 0.08, 1, 1, 0.4, 0.001, 50});
     s["CardAniDone"] = CardFlick(1800);
     s["Tool2Bomb"] = Boom();
     s["Fireworks"] = Rise(400, 1800, 0.6).Add({Wave::Noise, 0.6, 0.6, 1, 1, 0.5, 0.003, 6});
@@ -189,22 +222,28 @@ std::map<std::string, Clip> Sounds() {
     s["CantPickCard"] = Buzz();
     for (int i = 1; i <= 10; ++i) {
         static const int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16};
-        s["PickCombo" + std::to_string(i)] = Clip().Note(0, 67 + kScale[i - 1], 0.35, 0.4, Wave::Sine).Note(
-            0.02, 79 + kScale[i - 1], 0.25, 0.15, Wave::Triangle);
+        s["PickCombo" + std::to_string(i)] = Clip()
+                                                 .Note(0, 67 + kScale[i - 1], 0.35, 0.4, Wave::Sine)
+                                                 .Note(0.02, 79 + kScale[i - 1], 0.25, 0.15, Wave::Triangle);
     }
     s["UseTool"] = Whoosh(500, 1400, 0.3);
     s["BonusGet"] = Chime(76, 5, 0.05);
     s["Pass"] = Fanfare();
     s["Fail"] = Sad();
-    s["PickKey"] = Clip().Add({Wave::Square, 0, 0.06, 2600, 2600, 0.2, 0.001, 40}).Add({Wave::Square, 0.06, 0.08, 3100, 3100, 0.2, 0.001, 40});
+    s["PickKey"] = Clip()
+                       .Add({Wave::Square, 0, 0.06, 2600, 2600, 0.2, 0.001, 40})
+                       .Add({Wave::Square, 0.06, 0.08, 3100, 3100, 0.2, 0.001, 40});
     s["BreakLock"] = Crack().Add({Wave::Square, 0.05, 0.15, 900, 700, 0.2, 0.001, 25});
     s["BreakBandage"] = Clip().Add({Wave::Noise, 0, 0.25, 1, 1, 0.4, 0.01, 10});
-    s["BreakMoss"] = Clip().Add({Wave::Noise, 0, 0.2, 1, 1, 0.35, 0.005, 14}).Add({Wave::Sine, 0, 0.2, 300, 150, 0.3, 0.005, 12});
+    s["BreakMoss"] = Clip()
+                         .Add({Wave::Noise, 0, 0.2, 1, 1, 0.35, 0.005, 14})
+                         .Add({Wave::Sine, 0, 0.2, 300, 150, 0.3, 0.005, 12});
     s["BreakVine"] = Crack();
     s["gold_coin_collect"] = Coin(1568);
     s["LevelNext"] = Whoosh(400, 1000, 0.4);
     s["Knife"] = Clip().Add({Wave::Noise, 0, 0.15, 1, 1, 0.05, 0.002, 15});
-    for (int i = 1; i <= 8; ++i) s["good" + std::to_string(i)] = Chime(67 + 2 * i, 3, 0.06);
+    for (int i = 1; i <= 8; ++i)
+        s["good" + std::to_string(i)] = Chime(67 + 2 * i, 3, 0.06);
     s["BoxLand"] = Thud(110);
     s["BoxOpen"] = Crack().Add({Wave::Sine, 0.1, 0.6, 800, 1600, 0.25, 0.05, 3});
     s["LevelShowStar"] = Chime(79, 2, 0.1);
@@ -226,7 +265,9 @@ std::map<std::string, Clip> Sounds() {
     s["PickCard"] = CardFlick();
     s["Setcard"] = CardFlick(1500);
     s["card_bonuscard"] = Chime(81, 3, 0.05);
-    s["card_clear"] = Clip().Add({Wave::Sine, 0, 0.25, 900, 1800, 0.3, 0.005, 10}).Add({Wave::Noise, 0, 0.1, 1, 1, 0.1, 0.002, 30});
+    s["card_clear"] = Clip()
+                          .Add({Wave::Sine, 0, 0.25, 900, 1800, 0.3, 0.005, 10})
+                          .Add({Wave::Noise, 0, 0.1, 1, 1, 0.1, 0.002, 30});
     s["card_up"] = CardFlick(2600);
     s["chest_land"] = Thud(100);
     s["chest_open"] = Crack().Add({Wave::Sine, 0.1, 0.8, 600, 1500, 0.25, 0.05, 2.5});
@@ -245,8 +286,11 @@ std::map<std::string, Clip> Sounds() {
     s["piggy_add_gems"] = Coin(1975);
     s["should_undo"] = Clip().Note(0, 64, 0.25, 0.3, Wave::Triangle).Note(0.15, 60, 0.3, 0.3, Wave::Triangle);
     s["spend_coins"] = Coin(1318);
-    s["spin"] = Clip().Add({Wave::Noise, 0, 0.6, 1, 1, 0.1, 0.05, 2}).Add({Wave::Square, 0, 0.6, 60, 90, 0.08, 0.05, 1});
-    for (int i = 1; i <= 5; ++i) s["star_chest_collect_" + std::to_string(i)] = Clip().Note(0, 74 + 3 * i, 0.4, 0.35, Wave::Sine);
+    s["spin"] = Clip()
+                    .Add({Wave::Noise, 0, 0.6, 1, 1, 0.1, 0.05, 2})
+                    .Add({Wave::Square, 0, 0.6, 60, 90, 0.08, 0.05, 1});
+    for (int i = 1; i <= 5; ++i)
+        s["star_chest_collect_" + std::to_string(i)] = Clip().Note(0, 74 + 3 * i, 0.4, 0.35, Wave::Sine);
     s["star_xp"] = Chime(86, 2, 0.05);
     s["strike_complete"] = Chime(72, 4, 0.05, Wave::Square);
     s["UseToolEffect"] = Whoosh(500, 1400, 0.3);
@@ -278,15 +322,15 @@ Clip Tune(const std::vector<int>& chords, const std::vector<int>& melody, double
 std::map<std::string, Clip> Music() {
     std::map<std::string, Clip> m;
     // C G Am F, twice, in 8 bars.
-    m["BGM"] = Tune({60, 55, 57, 53, 60, 55, 57, 53},
-                    {72, 0, 76, 79, 74, 0, 71, 74, 72, 0, 69, 72, 69, 71, 72, 0,
-                     76, 0, 79, 81, 79, 0, 74, 71, 72, 74, 76, 72, 69, 71, 72, 0},
-                    104, Wave::Triangle);
+    m["BGM"] =
+        Tune({60, 55, 57, 53, 60, 55, 57, 53}, {72, 0, 76, 79, 74, 0, 71, 74, 72, 0,  69, 72, 69, 71, 72, 0,
+                                                76, 0, 79, 81, 79, 0, 74, 71, 72, 74, 76, 72, 69, 71, 72, 0},
+             104, Wave::Triangle);
     // F C Dm Bb for the second tune.
-    m["BGM1"] = Tune({53, 60, 62, 58, 53, 60, 62, 58},
-                     {77, 0, 81, 0, 79, 77, 76, 0, 74, 0, 77, 74, 70, 72, 74, 0,
-                      81, 79, 77, 0, 76, 77, 79, 0, 77, 0, 74, 72, 70, 72, 77, 0},
-                     96, Wave::Sine);
+    m["BGM1"] =
+        Tune({53, 60, 62, 58, 53, 60, 62, 58}, {77, 0,  81, 0, 79, 77, 76, 0, 74, 0, 77, 74, 70, 72, 74, 0,
+                                                81, 79, 77, 0, 76, 77, 79, 0, 77, 0, 74, 72, 70, 72, 77, 0},
+             96, Wave::Sine);
     return m;
 }
 

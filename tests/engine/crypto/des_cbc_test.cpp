@@ -9,7 +9,9 @@ using namespace engine;
 namespace {
 const DesKey kKey = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 }  // namespace
 
 TEST(DesCbc, KnownAnswerForOneBlock) {
@@ -23,7 +25,8 @@ TEST(DesCbc, KnownAnswerForOneBlock) {
 TEST(DesCbc, RoundTripsEveryLengthAroundTheBlockSize) {
     for (std::size_t n = 0; n <= 17; ++n) {
         std::string text(n, 'x');
-        for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i);
+        for (std::size_t i = 0; i < n; ++i)
+            text[i] = static_cast<char>('a' + i);
         auto cipher = DesCbcEncrypt(Bytes(text), kKey, kKey);
         EXPECT_EQ(cipher.size() % 8, 0u);
         auto plain = DesCbcDecrypt(cipher, kKey, kKey);

@@ -23,7 +23,7 @@ void PollUntilDone(const HttpRequest& r, int limitMs = 10000) {
 }
 
 class HttpTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Http::Configure({"http", server.host(), 2, 3}); }
     LoopbackServer server;
 };

@@ -7,7 +7,9 @@
 using namespace engine;
 
 namespace {
-float Sum(const std::vector<float>& v) { return std::accumulate(v.begin(), v.end(), 0.0f); }
+float Sum(const std::vector<float>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0f);
+}
 }  // namespace
 
 TEST(VectorCanvas, CoverageAreaMatchesTheShape) {
@@ -23,14 +25,15 @@ TEST(VectorCanvas, CoverageAreaMatchesTheShape) {
         {"triangle", VectorPath().AddPolygon({{0, 0}, {20, 0}, {0, 20}}), 200},
         {"rect clipped by the left edge", VectorPath().AddRect(-5, 0, 10, 4), 20},
     };
-    for (const auto& c : cases) EXPECT_NEAR(Sum(VectorCanvas::Coverage(c.path, 32, 32)), c.area, c.area * 0.01f) << c.name;
+    for (const auto& c : cases)
+        EXPECT_NEAR(Sum(VectorCanvas::Coverage(c.path, 32, 32)), c.area, c.area * 0.01f) << c.name;
 }
 
 TEST(VectorCanvas, EdgesAreAntiAliasedAndInsideIsSolid) {
     auto cov = VectorCanvas::Coverage(VectorPath().AddRect(2.5f, 2, 4, 4), 10, 10);
-    EXPECT_FLOAT_EQ(cov[3 * 10 + 4], 1.0f);   // inside
+    EXPECT_FLOAT_EQ(cov[3 * 10 + 4], 1.0f);    // inside
     EXPECT_NEAR(cov[3 * 10 + 2], 0.5f, 1e-4);  // half-covered left column
-    EXPECT_FLOAT_EQ(cov[3 * 10 + 8], 0.0f);   // outside
+    EXPECT_FLOAT_EQ(cov[3 * 10 + 8], 0.0f);    // outside
 }
 
 TEST(VectorCanvas, HoleWithOppositeWindingStaysEmpty) {
@@ -47,7 +50,8 @@ TEST(VectorCanvas, FillComposesPremultipliedColour) {
     VectorCanvas canvas(image);
     canvas.Fill(VectorPath().AddRect(0, 0, 8, 8), Color(1, 0, 0, 0.5f));
     EXPECT_EQ(image.at(4, 4), (Rgba8{128, 0, 0, 128}));
-    canvas.Fill(VectorPath().AddRect(0, 0, 8, 8), Paint::Linear({0, 0}, Color::Black(), {8, 0}, Color::White()));
+    canvas.Fill(VectorPath().AddRect(0, 0, 8, 8),
+                Paint::Linear({0, 0}, Color::Black(), {8, 0}, Color::White()));
     EXPECT_LT(image.at(0, 4).r, image.at(7, 4).r);
 }
 
@@ -55,8 +59,10 @@ TEST(VectorCanvas, StrokeIsSolidAlongItsLengthAndAtItsJoints) {
     Pixmap image(40, 40);
     VectorCanvas canvas(image);
     canvas.Stroke(VectorPath().MoveTo({5, 10}).LineTo({35, 10}).LineTo({35, 35}), 6, Color::Black());
-    for (int x = 3; x <= 37; ++x) EXPECT_EQ(image.at(x, 10).a, 255) << x;  // through both ends and the joint
-    for (int y = 8; y <= 36; ++y) EXPECT_EQ(image.at(35, y).a, 255) << y;
+    for (int x = 3; x <= 37; ++x)
+        EXPECT_EQ(image.at(x, 10).a, 255) << x;  // through both ends and the joint
+    for (int y = 8; y <= 36; ++y)
+        EXPECT_EQ(image.at(35, y).a, 255) << y;
     EXPECT_EQ(image.at(20, 20).a, 0);
 }
 
@@ -73,7 +79,7 @@ TEST(VectorCanvas, FillAndShadowOfASmallShapeMatchTheWholeImageCoverage) {
     Pixmap shadowed(48, 40);
     VectorCanvas(shadowed).Shadow(VectorPath().AddRect(-4, 10, 12, 12), {3, 2}, 9, Color::Black());
     EXPECT_GT(shadowed.at(0, 16).a, 200);  // the shape clipped by the left edge still casts
-    EXPECT_GT(shadowed.at(12, 17).a, 0);    // soft beyond the shape's right edge (x = 11)
+    EXPECT_GT(shadowed.at(12, 17).a, 0);   // soft beyond the shape's right edge (x = 11)
     EXPECT_EQ(shadowed.at(30, 17).a, 0);
 }
 

@@ -18,7 +18,7 @@ long CountLines(const log::Capture& capture, std::string_view text) {
 }
 
 class PlayerPrefsTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { PlayerPrefs::Install(nullptr); }
 };
 

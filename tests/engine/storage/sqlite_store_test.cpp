@@ -26,7 +26,7 @@ namespace {
 
 // A raw connection, to look at or prepare files the way another program would.
 class RawDb {
-public:
+  public:
     explicit RawDb(const fs::path& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << "cannot open " << path;
     }
@@ -60,12 +60,12 @@ public:
     }
     sqlite3* get() { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 class SqliteStoreTest : public ::testing::Test {
-protected:
+  protected:
     fs::path DbPath() const { return dir / "prefs.db"; }
 
     // A store with enough rows to fill several pages.

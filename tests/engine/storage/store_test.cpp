@@ -34,7 +34,7 @@ const StoreKind kSqlite{"Sqlite", [](const std::filesystem::path& dir) -> std::u
                         }};
 
 class StoreTest : public ::testing::TestWithParam<StoreKind> {
-protected:
+  protected:
     void SetUp() override {
         store = GetParam().open(dir.Path());
         ASSERT_NE(store, nullptr);

@@ -14,7 +14,7 @@
 namespace {
 
 class AudioManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::PlayerPrefs::Install(&store);
         audio = &engine::RecordingBackend::Install();
@@ -32,7 +32,8 @@ protected:
         return m;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.05f) scene.Frame(0.05f);
+        for (float t = 0; t < seconds; t += 0.05f)
+            scene.Frame(0.05f);
     }
 
     engine::MemoryStore store;
@@ -49,9 +50,10 @@ TEST_F(AudioManagerTest, SoundsPlayAtTheSettingTimesTheirFactor) {
         float expected;
     };
     const Case cases[] = {
-        {SoundName::button_taped, 1, 1},   {SoundName::PassScore, 1, 0.25f}, {SoundName::LevelNext, 1, 0.2f},
-        {SoundName::Fertilizer, 1, 10},    {SoundName::Knife, 1, 10},        {SoundName::PanelEnter, 0.5f, 1},
-        {SoundName::button_taped, 0, 0},   {SoundName::PassStar1, 0.5f, 1.25f},
+        {SoundName::button_taped, 1, 1}, {SoundName::PassScore, 1, 0.25f},
+        {SoundName::LevelNext, 1, 0.2f}, {SoundName::Fertilizer, 1, 10},
+        {SoundName::Knife, 1, 10},       {SoundName::PanelEnter, 0.5f, 1},
+        {SoundName::button_taped, 0, 0}, {SoundName::PassStar1, 0.5f, 1.25f},
     };
     auto* m = Boot();
     for (const auto& c : cases) {
@@ -73,7 +75,8 @@ TEST_F(AudioManagerTest, EffectsPlayOnlyAtFullSoundAndRotateOverFiveSources) {
     EXPECT_EQ(m->effectIndex(), 0);
 
     store.SetFloat("Sound", 1);
-    for (int i = 0; i < 6; ++i) m->PlayEffect("button_taped");
+    for (int i = 0; i < 6; ++i)
+        m->PlayEffect("button_taped");
     EXPECT_EQ(audio->Plays().size(), 6u);
     EXPECT_EQ(m->effectIndex(), 6);
 
@@ -120,7 +123,8 @@ TEST(SoundSet, EveryNamedSoundEffectAndMusicHasAClip) {
         auto name = SoundNameText(static_cast<SoundName>(i));
         EXPECT_TRUE(engine::Resources::Exists("Sound/" + std::string(name))) << name;
     }
-    for (auto name : EffectNames()) EXPECT_TRUE(engine::Resources::Exists("Sound/" + std::string(name))) << name;
+    for (auto name : EffectNames())
+        EXPECT_TRUE(engine::Resources::Exists("Sound/" + std::string(name))) << name;
     EXPECT_TRUE(engine::Resources::Exists("Music/BGM"));
     EXPECT_TRUE(engine::Resources::Exists("Music/BGM1"));
 }
