@@ -55,7 +55,7 @@
 //   bg/level, bg/level/sky, bg/level/hills, bg/level/grass   the level backdrop and its layers
 //   missing
 //
-// What the card view (spec Part 3.101) takes from here:
+// What the card view takes from here:
 //   spriteBacks / spriteFronts by cardType: normal card/back, card/blank; gold card/back/gold,
 //     card/front/gold; blue card/back/blue, card/front/blue; joker card/joker; turnover card/turnover
 //     (a complete card: no rank or suit on top). Or simply card/face/<suit>/<rank> for a ranked face.
