@@ -101,7 +101,7 @@ engine::Text& Label(GameObject& parent, std::string text, int size, Color outlin
 // A ribbon across the top of a screen with the screen's title on it.
 void Title(GameObject& screen, std::string text) {
     GameObject* ribbon = engine::CreateUiObject(screen, "Title");
-    Place(*ribbon, {0.5f, 1}, {0, -130}, {520, 112});
+    Place(*ribbon, {0.5f, 1}, {0, -168}, {520, 112});
     Picture(*ribbon, "ui/panel/ribbon", true).raycastTarget = false;
     engine::Text& label = Label(*ribbon, std::move(text), 52, palette::kPanelRimDark);
     RectTransform::Of(label.gameObject()).SetOffsetMin({0, 10});
