@@ -1,6 +1,8 @@
 # Warnings and sanitizers shared by every target of ours.
 add_library(corvane_warnings INTERFACE)
 target_compile_options(corvane_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 reports std::string concatenation at -O2 as overlapping copies (a known false positive).
+target_compile_options(corvane_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(CORVANE_WERROR)
   target_compile_options(corvane_warnings INTERFACE -Werror)
 endif()
