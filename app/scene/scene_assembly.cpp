@@ -34,6 +34,7 @@
 #include "localisation/device_language.h"
 #include "localisation/prefabs/panel_language_prefab.h"
 #include "localisation/scene_fonts.h"
+#include "match/prefabs/card_prefab.h"
 #include "pyramid/game_manager.h"
 #include "rewards/reward_links_install.h"
 
@@ -236,6 +237,7 @@ void BuildScene(engine::Scene& scene) {
     BuildPanelManager(*canvas);
     BuildUIPanelViews(*canvas);
     RegisterLocalisationPrefabs();
+    RegisterCardPrefab();
 
     mngr->imageSceneChange = engine::Handle<engine::Image>(&BuildFade(*canvas));
 }
