@@ -32,71 +32,25 @@
 #include "foundation/panels/panel_prefabs.h"
 #include "localisation/panel_language.h"
 #include "localisation/prefabs/panel_language_prefab.h"
+#include "tests/support/ui_test_scene.h"
 
 namespace localisation_test {
 
-class PickerWorld {
+class PickerWorld : public testing_support::UiTestScene {
   public:
     static constexpr int kWidth = 720, kHeight = 1280;
-    static constexpr float kFrame = 0.05f;
 
     PickerWorld() : backend(kWidth, kHeight) {
-        engine::Screen::SetSize(kWidth, kHeight);
-        engine::Input::Reset();
-        engine::Time::Reset();
-        audio = &engine::RecordingBackend::Install();
-        engine::TweenManager::Attach(scene);
-        engine::Prefabs::Clear();
-        PanelLinks::Clear();
         RegisterLocalisationPrefabs();
-
-        auto* camera = scene.CreateObject("Main Camera");
-        camera->AddComponent<engine::Camera>();
-        camera->transform().SetLocalPosition({0, 0, -10});
-        scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-        AudioManager::Build(*scene.CreateObject("Manager"));
-        canvas = scene.CreateObject("Canvas");
-        engine::RectTransform::Of(*canvas);
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::CanvasScaler>();
         // Something behind the picker, as the settings screen would be.
         auto* backdrop = engine::CreateUiObject(*canvas, "Backdrop");
         engine::RectTransform::Of(*backdrop).FillParent();
         UsePanelArt(*backdrop->AddComponent<engine::Image>(), "bg/level/sky", palette::kFelt);
         panelRoot = BuildPanelManager(*canvas);
     }
-    ~PickerWorld() {
+    ~PickerWorld() override {
         engine::RenderSystem::Detach(scene);
-        PanelLinks::Clear();
         engine::Prefabs::Clear();
-        engine::Audio::Install(nullptr);
-        engine::Input::Reset();
-    }
-    PickerWorld(const PickerWorld&) = delete;
-    PickerWorld& operator=(const PickerWorld&) = delete;
-
-    void Boot() {
-        scene.Boot();
-        Step();
-        audio->Clear();
-    }
-    void Step() {
-        engine::Input::BeginFrame();
-        scene.Frame(kFrame);
-    }
-    void Run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds / kFrame));
-        for (int i = 0; i < frames; ++i)
-            Step();
-    }
-    void Tap(engine::GameObject& object) {
-        const engine::Vec2 at = engine::UiQuery::ScreenPointOf(object);
-        engine::Input::BeginFrame();
-        engine::Input::PointerDown(at);
-        scene.Frame(kFrame);
-        engine::Input::BeginFrame();
-        engine::Input::PointerUp(at);
-        scene.Frame(kFrame);
     }
 
     PanelManager& panels() { return *PanelManager::instance(); }
@@ -119,10 +73,7 @@ class PickerWorld {
     // Draws the next frames offscreen.
     void RenderOffscreen() { engine::RenderSystem::Attach(scene, backend); }
 
-    engine::RecordingBackend* audio = nullptr;
     engine::OffscreenBackend backend;
-    engine::Scene scene;
-    engine::GameObject* canvas = nullptr;
     engine::GameObject* panelRoot = nullptr;
 };
 
