@@ -88,9 +88,10 @@ bool Pump(int fd, ChildRun& run, Clock::time_point deadline, Done done) {
     return true;
 }
 
-enum class KillAfter { Start, Open };
+// Start: its first line; Open: the store opened; Write: its first value reported.
+enum class KillAfter { Start, Open, Write };
 
-// Starts the child on the store, waits for its "start" or "open" line, lets it run for delay, kills it
+// Starts the child on the store, waits for the moment `after` names, lets it run for delay, kills it
 // with SIGKILL and collects everything it reported.
 inline ChildRun RunAndKill(const std::filesystem::path& child, const std::filesystem::path& db, bool shared,
                            KillAfter after, std::chrono::microseconds delay) {
@@ -116,9 +117,16 @@ inline ChildRun RunAndKill(const std::filesystem::path& child, const std::filesy
     ::close(fds[1]);
     const int fd = fds[0];
 
-    bool alive = Pump(fd, run, Clock::now() + std::chrono::seconds(30),
-                      [&] { return after == KillAfter::Start ? run.started : run.opened; });
-    if (alive && !(after == KillAfter::Start ? run.started : run.opened)) {
+    auto reached = [&] {
+        switch (after) {
+            case KillAfter::Start: return run.started;
+            case KillAfter::Open: return run.opened;
+            case KillAfter::Write: return !run.reported.empty();
+        }
+        return false;
+    };
+    bool alive = Pump(fd, run, Clock::now() + std::chrono::seconds(30), reached);
+    if (alive && !reached()) {
         ADD_FAILURE() << "the child did not start within 30 s";
     }
     if (alive) alive = Pump(fd, run, Clock::now() + delay, [] { return false; });
@@ -156,14 +164,20 @@ inline void RunCrashTest(int kills, std::uint32_t seed, bool shared = false) {
     int knownLast = 0;           // the store's "last" is knownLast or knownLast + 1
     std::vector<int> unchecked;  // numbers reported since the last check
     long long totalReported = 0;
-    int killsWithProgress = 0, checks = 0;
+    int killsWithProgress = 0, checks = 0, writeKills = 0;
 
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        // Mostly while it writes; sometimes right as it starts (opening, recovering the WAL).
-        const bool early = uniform(0, 9) == 0;
-        const auto delay = std::chrono::microseconds(early ? uniform(0, 3000) : uniform(1000, 50000));
-        ChildRun run = RunAndKill(child, db, shared, early ? KillAfter::Start : KillAfter::Open, delay);
+        // Mostly while it writes (after its first reported value, so that a slow start on a loaded
+        // machine cannot turn a kill into one before any write); sometimes right as it starts (opening,
+        // recovering the WAL) or just after it opened the store.
+        const int moment = uniform(0, 9);
+        const KillAfter after = moment == 0 ? KillAfter::Start : moment == 1 ? KillAfter::Open : KillAfter::Write;
+        if (after == KillAfter::Write) ++writeKills;
+        const auto delay = std::chrono::microseconds(after == KillAfter::Write ? uniform(0, 50000)
+                                                     : after == KillAfter::Open ? uniform(0, 5000)
+                                                                                : uniform(0, 3000));
+        ChildRun run = RunAndKill(child, db, shared, after, delay);
         if (::testing::Test::HasFatalFailure()) return;
 
         if (run.opened) {
@@ -227,7 +241,8 @@ inline void RunCrashTest(int kills, std::uint32_t seed, bool shared = false) {
         "last %d (seed %u%s)\n",
         kills, checks, killsWithProgress, totalReported, knownLast, seed, shared ? ", shared locking" : "");
     // The kills must land while the child writes, or the test proves nothing.
-    EXPECT_GT(killsWithProgress, kills / 2);
+    EXPECT_GE(killsWithProgress, writeKills);
+    EXPECT_GT(writeKills, 0);
 }
 
 }  // namespace storage_test
