@@ -1,12 +1,12 @@
 // The one scene: the camera, the UI canvas with the level scene and the game as two groups switched by
 // SceneMngr, the managers, the panel roots, the mascot and the black fade above everything.
 //
-// Until the level-scene menu and the match mode bring their own screens, each group shows a small
-// screen of its own (a backdrop, a title and one button) so that a player can switch between them.
 #include <string>
 #include <vector>
 
 #include "app/scene/game_app.h"
+#include "app/scene/screen_parts.h"
+#include "app/scene/screens.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -63,112 +63,6 @@ void BuildCamera(engine::Scene& scene) {
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = palette::kFeltDark;
     object->transform().SetLocalPosition({0, 0, -10});
-}
-
-RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rect = RectTransform::Of(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-GameObject& FullScreen(GameObject& parent, std::string name) {
-    GameObject* object = engine::CreateUiObject(parent, std::move(name));
-    RectTransform::Of(*object).FillParent();
-    return *object;
-}
-
-engine::Image& Picture(GameObject& object, const char* art, bool sliced = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    if (sliced) image->SetType(engine::ImageType::Sliced);
-    return *image;
-}
-
-engine::Text& Label(GameObject& parent, std::string text, int size, Color outline) {
-    GameObject& object = FullScreen(parent, "Text");
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetOutline(true, outline, 3);
-    label->raycastTarget = false;
-    return *label;
-}
-
-// A ribbon across the top of a screen with the screen's title on it.
-void Title(GameObject& screen, std::string text) {
-    GameObject* ribbon = engine::CreateUiObject(screen, "Title");
-    Place(*ribbon, {0.5f, 1}, {0, -168}, {520, 112});
-    Picture(*ribbon, "ui/panel/ribbon", true).raycastTarget = false;
-    engine::Text& label = Label(*ribbon, std::move(text), 52, palette::kPanelRimDark);
-    RectTransform::Of(label.gameObject()).SetOffsetMin({0, 10});
-}
-
-engine::Button& WideButton(GameObject& screen, const char* name, const char* art, std::string text,
-                           Color rim) {
-    GameObject* object = engine::CreateUiObject(screen, name);
-    Place(*object, {0.5f, 0}, {0, 150}, {340, 116});
-    Picture(*object, art, true);
-    engine::Text& label = Label(*object, std::move(text), 50, rim);
-    RectTransform::Of(label.gameObject()).SetOffsetMin({0, 6});
-    return *object->AddComponent<engine::Button>();
-}
-
-// A card lying on a screen, `scale` times its design size and turned by `angle` degrees.
-void Card(GameObject& parent, const char* art, Vec2 position, float angle, float scale = 1) {
-    GameObject* card = engine::CreateUiObject(parent, "Card");
-    Place(*card, {0.5f, 0.5f}, position, {ArtLibrary::kCardWidth * scale, ArtLibrary::kCardHeight * scale});
-    card->transform().SetLocalEulerAngles({0, 0, angle});
-    Picture(*card, art).raycastTarget = false;
-}
-
-// The level scene until the level-scene menu builds its own: the title, a fan of cards, and Play.
-GameObject& BuildLevelScreen(GameObject& canvas) {
-    GameObject& level = FullScreen(canvas, "objLevel");
-    Picture(FullScreen(level, "Background"), "bg/level").raycastTarget = false;
-    Title(level, "Corvane");
-
-    GameObject& fan = FullScreen(level, "Cards");
-    Card(fan, "card/face/spades/13", {-130, 70}, 14, 1.35f);
-    Card(fan, "card/face/diamonds/12", {130, 70}, -14, 1.35f);
-    Card(fan, "card/face/hearts/1", {0, 95}, 0, 1.45f);
-
-    GameObject* caption = engine::CreateUiObject(level, "Level");
-    Place(*caption, {0.5f, 0.5f}, {0, -190}, {420, 80});
-    Label(*caption, "Level " + std::to_string(LevelDataManager::Instance().OpenLevelsCount()), 46,
-          palette::kGreenRim);
-
-    engine::Button& play = WideButton(level, "PlayButton", "ui/button/green", "Play", palette::kGreenRim);
-    play.onClick.AddListener([] {
-        if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
-        if (SceneMngr* mngr = SceneMngr::Instance()) mngr->GotoSceneGame();
-    });
-    return level;
-}
-
-// The game until the match mode deals its own table: the felt, a few cards face down, and the way back.
-GameObject& BuildGameScreen(GameObject& canvas) {
-    GameObject& game = FullScreen(canvas, "objGame");
-    Picture(FullScreen(game, "Background"), "bg/table").raycastTarget = false;
-    Title(game, "Level " + std::to_string(LevelDataManager::Instance().OpenLevelsCount()));
-
-    GameObject& table = FullScreen(game, "Table");
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column <= row; ++column)
-            Card(table, "card/back",
-                 {(static_cast<float>(column) - static_cast<float>(row) * 0.5f) * 130.0f,
-                  230.0f - static_cast<float>(row) * 110.0f},
-                 0);
-
-    engine::Button& back = WideButton(game, "BackButton", "ui/button/blue", "Levels", palette::kBlueRim);
-    auto* handler = back.gameObject().AddComponent<BackLevel>();
-    back.onClick.AddListener(*handler, [handler] { handler->BackToLevelScene(); });
-    game.SetActive(false);
-    return game;
 }
 
 // Black and full-screen; SceneMngr shows it only during a switch. While it shows it takes every tap,
@@ -232,6 +126,12 @@ void BuildScene(engine::Scene& scene) {
     BuildGoldCardCounter(level);
     BuildCoinCounter(game);
     BuildEffectManager(*managers);
+
+    // What each subsystem places on the screens and among the managers.
+    PlaceMatchPlay(game, *managers);
+    PlaceLevelResults(game, *managers);
+    PlaceStore(level, game, *managers);
+    PlaceLevelScene(level, *managers);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
     BuildPanelManager(*canvas);

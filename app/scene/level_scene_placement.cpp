@@ -1,0 +1,7 @@
+#include "app/scene/screens.h"
+
+namespace app {
+
+void PlaceLevelScene(engine::GameObject& /*level*/, engine::GameObject& /*managers*/) {}
+
+}  // namespace app

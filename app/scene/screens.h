@@ -1,0 +1,21 @@
+#pragma once
+// The builders of the scene's screens and of what each subsystem places on them. BuildScene calls them
+// in this order: the two screens, the managers, then the placements, then the panel roots.
+#include "engine/core/game_object.h"
+
+namespace app {
+
+// The level scene's group "objLevel" and the game's group "objGame", both children of the canvas.
+engine::GameObject& BuildLevelScreen(engine::GameObject& canvas);
+engine::GameObject& BuildGameScreen(engine::GameObject& canvas);
+
+// What the match mode's play (score, hints, boosters, banner) puts on the game screen and the managers.
+void PlaceMatchPlay(engine::GameObject& game, engine::GameObject& managers);
+// The in-play display, the level's result panels and the rewards they pay.
+void PlaceLevelResults(engine::GameObject& game, engine::GameObject& managers);
+// The host's callback object, the shops and the coin fly.
+void PlaceStore(engine::GameObject& level, engine::GameObject& game, engine::GameObject& managers);
+// The level scene's menu, its popup chain, the titles and the level scene's panels.
+void PlaceLevelScene(engine::GameObject& level, engine::GameObject& managers);
+
+}  // namespace app
