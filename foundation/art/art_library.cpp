@@ -27,6 +27,11 @@ struct Library {
         art::AddCardRecipes(book);
         art::AddOverlayRecipes(book);
         art::AddUiRecipes(book);
+        art::AddBoardRecipes(book);
+        art::AddPlayRecipes(book);
+        art::AddResultsRecipes(book);
+        art::AddStoreRecipes(book);
+        art::AddLevelSceneRecipes(book);
     }
 };
 

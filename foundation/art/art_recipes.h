@@ -24,6 +24,13 @@ using RecipeBook = std::map<std::string, Recipe, std::less<>>;
 void AddCardRecipes(RecipeBook& book);
 void AddOverlayRecipes(RecipeBook& book);
 void AddUiRecipes(RecipeBook& book);
+// The art of the match board's screen, of play (score, boosters, banner), of the level results, of the
+// shops and of the level scene, each in a file of its own.
+void AddBoardRecipes(RecipeBook& book);
+void AddPlayRecipes(RecipeBook& book);
+void AddResultsRecipes(RecipeBook& book);
+void AddStoreRecipes(RecipeBook& book);
+void AddLevelSceneRecipes(RecipeBook& book);
 
 // Shared by card and overlay recipes: the card's outline, in design units of the card frame.
 VectorPath CardOutline(float inset = 0);
