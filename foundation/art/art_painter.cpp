@@ -161,9 +161,13 @@ Pixmap PadMask(const Pixmap& src, int pad) {
     return out;
 }
 
-// The mask grown by a disc of the radius (soft edge kept): the outline's shape.
+// The mask grown by a disc of the radius (soft edge kept): the outline's shape. Each pixel takes the
+// strongest of its neighbours within the disc, weighed down by distance. Done as a scatter from the
+// mask's edge pixels only: for a point outside an opaque region the nearest opaque pixel always lies on
+// the region's edge, so opaque pixels with four opaque neighbours add nothing but themselves.
 Pixmap Dilate(const Pixmap& mask, float radius) {
-    Pixmap out(mask.width(), mask.height());
+    const int w = mask.width(), h = mask.height();
+    Pixmap out(w, h);
     const int r = static_cast<int>(std::ceil(radius));
     std::vector<std::pair<int, int>> offsets;
     std::vector<float> weights;
@@ -174,18 +178,31 @@ Pixmap Dilate(const Pixmap& mask, float radius) {
             offsets.emplace_back(dx, dy);
             weights.push_back(std::clamp(radius + 0.5f - d, 0.0f, 1.0f));
         }
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x) {
-            float best = 0;
+    const engine::Rgba8* in = mask.pixels().data();
+    std::vector<float> best(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
+    auto alpha = [&](int x, int y) { return in[static_cast<std::size_t>(y) * w + x].a; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t a = alpha(x, y);
+            if (a == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(y) * w + x;
+            if (a == 255 && x > 0 && y > 0 && x + 1 < w && y + 1 < h && alpha(x - 1, y) == 255 &&
+                alpha(x + 1, y) == 255 && alpha(x, y - 1) == 255 && alpha(x, y + 1) == 255) {
+                best[at] = 255;
+                continue;
+            }
             for (std::size_t i = 0; i < offsets.size(); ++i) {
                 const int sx = x + offsets[i].first, sy = y + offsets[i].second;
-                if (sx < 0 || sy < 0 || sx >= mask.width() || sy >= mask.height()) continue;
-                best = std::max(best, mask.at(sx, sy).a * weights[i]);
-                if (best >= 255) break;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                float& b = best[static_cast<std::size_t>(sy) * w + sx];
+                b = std::max(b, static_cast<float>(a) * weights[i]);
             }
-            const auto a = static_cast<std::uint8_t>(std::min(255.0f, best));
-            out.at(x, y) = {a, a, a, a};
         }
+    engine::Rgba8* o = out.pixels().data();
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        const auto a = static_cast<std::uint8_t>(std::min(255.0f, best[i]));
+        o[i] = {a, a, a, a};
+    }
     return out;
 }
 
