@@ -1,7 +1,7 @@
 # The README's two commands: `make run` builds and starts the game, `make test` builds and passes the tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build release test test-long bench fuzz fuzz-ci format clean
+.PHONY: deps run build release test test-long bench levels fuzz fuzz-ci format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -26,10 +26,17 @@ test-long: build
 bench: release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
+# The 260 match levels designed, solver-proven and packed again into assets/LevelsEn and assets/InputEn,
+# with their plain files and solutions under tools/levelgen (the same seed writes the same bytes).
+levels: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target corvane_levelgen_tool
+	./build/release/bin/corvane_levelgen --root . --threads 4
+
 # The libFuzzer targets (clang) in build/fuzz, each run for FUZZ_SECONDS; new inputs go to build/fuzz/corpus,
 # the seeds in fuzz/corpus stay as they are, and a failing input is kept as build/fuzz/crash-*.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data clock_reply_fuzz ad_config_fuzz level_file_fuzz
+FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data clock_reply_fuzz ad_config_fuzz level_file_fuzz system_notify_fuzz
 
 fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

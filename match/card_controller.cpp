@@ -14,6 +14,7 @@
 #include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
 #include "match/card_hit.h"
+#include "match/game_manager_corvane.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ engine::SpritePtr CardController::Art(const std::string& name) {
 }
 
 void CardController::Awake() {
+    GameManagerCorvane::Create(scene());
     renderers_ = gameObject().GetComponentsInChildren<engine::Renderer>(true);
     if (imageShadow) shadowScale_ = imageShadow->transform().localScale();
     ApplySortingOrder();
@@ -120,6 +122,11 @@ void CardController::SetModel(CardModel model) {
 void CardController::SetIndex(int index) {
     index_ = index;
     sortingOrder_ = index;
+    ApplySortingOrder();
+}
+
+void CardController::SetSortingOrder(int order) {
+    sortingOrder_ = order;
     ApplySortingOrder();
 }
 
@@ -455,6 +462,12 @@ void CardController::SetIsGuide(bool guide) {
     }
     engine::SpriteRenderer* glow = imageGuide;
     glowTween_ = FadeTo(*imageGuide, kClear, kGlowSeconds).OnComplete([glow] { SetActive(glow, false); });
+}
+
+void CardController::SetLeftLeaves(int leaves) {
+    if (leftLeaves_ == leaves) return;
+    leftLeaves_ = leaves;
+    RefreshContent();
 }
 
 void CardController::TryAddLeaves() {

@@ -108,6 +108,8 @@ class CardController : public engine::Component {
     int Index() const { return index_; }
     void SetIndex(int index);
     int sortingOrder() const { return sortingOrder_; }
+    // Draws the card at this order without changing its Index (a card in flight, the open reserve).
+    void SetSortingOrder(int order);
 
     void RefreshContent();
 
@@ -139,6 +141,8 @@ class CardController : public engine::Component {
 
     int leftLeaves() const { return leftLeaves_; }
     int leftChains() const { return leftChains_; }
+    // Puts the leaves count back as it was (a card returning to the table); redraws.
+    void SetLeftLeaves(int leaves);
     void TryAddLeaves();
     void TrySubtractLeaves();
     void TryUndoLeaves();

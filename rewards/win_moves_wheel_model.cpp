@@ -1,6 +1,13 @@
 #include "rewards/win_moves_wheel_model.h"
 
+#include "engine/core/log.h"
+#include "foundation/core/utility.h"
+#include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
+
+namespace {
+constexpr const char* kSpinTimeKey = "win_move_spin_time";
+}
 
 bool WinMovesWheelModel::IsValid() const {
     return wheel_timing::IsOpen(openLevel);
@@ -8,7 +15,7 @@ bool WinMovesWheelModel::IsValid() const {
 
 int WinMovesWheelModel::GetNextSpinTime() const {
     if (!IsValid()) return -1;
-    return wheel_timing::SecondsToNextFreeSpin("win_move_spin_time", 172800);
+    return wheel_timing::SecondsToNextFreeSpin(kSpinTimeKey, kFreeSpinPeriod);
 }
 
 void WinMovesWheelModel::TimePassOneSeconds() {
@@ -17,4 +24,13 @@ void WinMovesWheelModel::TimePassOneSeconds() {
     if (next < 0 || next == lastNextTime) return;
     lastNextTime = next;
     actioStatusChanged.Raise();
+}
+
+void WinMovesWheelModel::SaveSpinTime() {
+    const TimeManager* clock = TimeManager::Instance();
+    if (clock == nullptr || !clock->isNetworkTimeReady) {
+        engine::log::Error("WinMovesWheelModel: no clock answer yet; the free spin is not stamped");
+        return;
+    }
+    Utility::SaveTime(kSpinTimeKey, clock->dateTime);
 }

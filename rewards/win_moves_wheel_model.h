@@ -1,6 +1,6 @@
 #pragma once
-// The timing of the extra-cards wheel: one free spin per 48 hours of the corrected clock. The wheel's panel
-// and its rewards come with the wheel itself.
+// The timing of the extra-cards wheel: one free spin per 48 hours of the network-corrected clock. The key
+// "win_move_spin_time" holds the clock's moment of the last free spin; missing means never spun.
 #include "engine/core/signal.h"
 #include "foundation/core/base_singleton.h"
 
@@ -18,6 +18,10 @@ class WinMovesWheelModel : public BaseSingleton<WinMovesWheelModel> {
     bool IsValid() const;
     // Seconds until the next free spin: 0 when it is free now, -1 when that cannot be told.
     int GetNextSpinTime() const;
+    static constexpr int kFreeSpinPeriod = 172800;
+
+    // Stamps the clock's now as the moment of the free spin; refused (logged) before the clock's answer.
+    void SaveSpinTime();
     // The clock's tick, once per whole second of running time.
     void TimePassOneSeconds();
 

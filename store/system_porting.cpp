@@ -1,7 +1,6 @@
 #include "store/system_porting.h"
 
 #include <cstdint>
-#include <map>
 
 #include "engine/storage/preference_store.h"
 #include "foundation/data/data_manager.h"
@@ -9,19 +8,10 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_type.h"
 #include "store/host_protocol.h"
+#include "store/host_requests.h"
 #include "store/prefabs/store_prefabs.h"
 
 namespace {
-
-struct Requests {
-    std::map<int, int> purchases;  // product -> purchases asked for and not granted yet
-    bool video = false;
-};
-
-Requests& OutstandingRequests() {
-    static Requests requests;
-    return requests;
-}
 
 // Base + level as the host's 32-bit code; a level past the end of the range is held there.
 int StageCode(int base, int stage) {
@@ -99,7 +89,7 @@ void SystemPorting::OpenMore() {
 }
 
 void SystemPorting::OpenVideoAd() {
-    OutstandingRequests().video = true;
+    Requests().AskVideo();
     SendMesseageToAndroid(kOpenVideoAd);
     if (isVideoAndStoreTest) engine::Host::Post(std::string(GameHostCallback::kVideoWatched), "");
 }
@@ -118,7 +108,7 @@ void SystemPorting::BuyItem(int itemIndex) {
         return;
     }
     if (!DataManager::isTest) OpenWaitPanel();
-    ++OutstandingRequests().purchases[itemIndex];
+    Requests().AskPurchase(itemIndex);
     if (isVideoAndStoreTest)
         engine::Host::Post(std::string(GameHostCallback::kItemBought), std::to_string(itemIndex));
     SendMesseageToAndroid(kBuyItemBase + itemIndex);
@@ -134,33 +124,29 @@ void SystemPorting::LoseStage(int stage) {
     SendMesseageToAndroid(StageCode(kLoseStageBase, stage));
 }
 
+HostRequests& SystemPorting::Requests() {
+    static HostRequests requests;
+    return requests;
+}
+
 bool SystemPorting::TakePurchaseRequest(int product) {
-    auto& purchases = OutstandingRequests().purchases;
-    auto it = purchases.find(product);
-    if (it == purchases.end()) return false;
-    if (--it->second == 0) purchases.erase(it);
-    return true;
+    return Requests().TakePurchase(product);
 }
 
 bool SystemPorting::TakeVideoRequest() {
-    bool& video = OutstandingRequests().video;
-    const bool requested = video;
-    video = false;
-    return requested;
+    return Requests().TakeVideo();
 }
 
 int SystemPorting::OutstandingPurchases(int product) {
-    const auto& purchases = OutstandingRequests().purchases;
-    const auto it = purchases.find(product);
-    return it == purchases.end() ? 0 : it->second;
+    return Requests().OutstandingPurchases(product);
 }
 
 bool SystemPorting::VideoRequested() {
-    return OutstandingRequests().video;
+    return Requests().VideoRequested();
 }
 
 void SystemPorting::ForgetRequests() {
-    OutstandingRequests() = {};
+    Requests().Clear();
 }
 
 std::string SystemPorting::ToolItemName(int toolIndex) {

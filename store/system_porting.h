@@ -15,6 +15,8 @@
 #include "engine/core/signal.h"
 #include "engine/host/host.h"
 
+class HostRequests;
+
 class SystemPorting {
   public:
     // The application's own id; the promotion lists skip entries with it.
@@ -84,6 +86,7 @@ class SystemPorting {
     static bool TakeVideoRequest();
     static int OutstandingPurchases(int product);
     static bool VideoRequested();
+    static HostRequests& Requests();
     // Forgets every request (a new run).
     static void ForgetRequests();
 

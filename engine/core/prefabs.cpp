@@ -38,6 +38,10 @@ std::vector<std::string> Prefabs::Names() {
     return names;
 }
 
+void Prefabs::Unregister(std::string_view name) {
+    if (const auto it = Registry().find(name); it != Registry().end()) Registry().erase(it);
+}
+
 void Prefabs::Clear() {
     Registry().clear();
 }

@@ -21,6 +21,8 @@ class Prefabs {
     // logged and give nullptr.
     static GameObject* Instantiate(std::string_view name, Scene& scene, GameObject* parent = nullptr);
     static std::vector<std::string> Names();
+    // Forgets one builder (nothing when there is none).
+    static void Unregister(std::string_view name);
     static void Clear();
 };
 

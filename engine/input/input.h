@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, Count };
+enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, S, W, Count };
 
 struct Touch {
     int id = 0;

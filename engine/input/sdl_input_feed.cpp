@@ -36,6 +36,10 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::E;
         case SDL_SCANCODE_G:
             return Key::G;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_W:
+            return Key::W;
         default:
             return Key::Unknown;
     }

@@ -1,7 +1,167 @@
+// The shops' art: the list rows, the coin piles of the six coin packs, the bonus badge, the piggy bank,
+// the lives shop's hearts and the ad-removal sign.
+#include <string>
+
+#include "foundation/art/art_library.h"
 #include "foundation/art/art_recipes.h"
+#include "foundation/art/palette.h"
 
 namespace art {
+namespace {
 
-void AddStoreRecipes(RecipeBook& /*book*/) {}
+using namespace palette;
+
+Recipe StoreRecipe(float w, float h, std::function<void(Painter&)> draw) {
+    Recipe r;
+    r.width = w;
+    r.height = h;
+    r.scale = ArtLibrary::kUiScale;
+    r.pixelsPerUnit = ArtLibrary::kUiPixelsPerUnit;
+    r.draw = std::move(draw);
+    return r;
+}
+
+void Coin(Painter& p, Vec2 c, float r) {
+    VectorPath edge, face;
+    edge.AddEllipse({c.x, c.y + r * 0.16f}, r, r * 0.55f);
+    face.AddEllipse(c, r, r * 0.55f);
+    p.Shadow(edge, {0, r * 0.06f}, r * 0.1f, Color(0.3f, 0.15f, 0, 0.4f));
+    p.Fill(edge, kGoldDeep);
+    p.Fill(face, Vertical(c.y - r * 0.55f, Color::Hex(0xFFE27A), c.y + r * 0.55f, Color::Hex(0xE09A1C)));
+    VectorPath ring = shape::Ring(VectorPath().AddEllipse(c, r * 0.78f, r * 0.42f),
+                                  VectorPath().AddEllipse(c, r * 0.66f, r * 0.34f));
+    p.Fill(ring, Color::Hex(0xC07A10, 0.7f));
+}
+
+// Pack k: more coins the bigger the pack, in columns that stand on the bottom edge.
+void CoinPile(Painter& p, int k) {
+    const int columns = 1 + (k + 1) / 2;
+    const int height = 2 + k;
+    const float r = 22;
+    const float step = 34;
+    const float width = static_cast<float>(columns - 1) * step;
+    for (int col = 0; col < columns; ++col) {
+        const float x = 60 - width / 2 + static_cast<float>(col) * step;
+        const int coins = height - (col % 2);
+        for (int i = 0; i < coins; ++i)
+            Coin(p, {x, 92 - static_cast<float>(i) * 9}, r);
+    }
+    if (k >= 4) p.Fill(shape::Sparkle({100, 20}, 18), Color(1, 1, 1, 0.9f));
+    if (k >= 5) p.Fill(shape::Sparkle({18, 30}, 12), Color(1, 1, 1, 0.8f));
+}
+
+void Row(Painter& p) {
+    VectorPath body;
+    body.AddRoundedRect(3, 3, 114, 74, 16);
+    p.Shadow(body, {0, 2}, 4, Color(0, 0, 0, 0.25f));
+    p.Fill(body, Vertical(3, Color::Hex(0xFFF8E6), 77, Color::Hex(0xF3E2BE)));
+    p.Stroke(body, 2, Color::Hex(0xD9B98A));
+}
+
+void Badge(Painter& p) {
+    const VectorPath burst = shape::Star({65, 65}, 62, 50, 14);
+    p.Shadow(burst, {0, 3}, 5, Color(0.3f, 0, 0, 0.4f));
+    p.Fill(burst, Vertical(3, kRedTop, 127, kRedBottom));
+    p.Stroke(burst, 3, kGoldLight);
+}
+
+void Piggy(Painter& p) {
+    VectorPath body;
+    body.AddEllipse({60, 56}, 44, 34);
+    VectorPath legs;
+    legs.AddRoundedRect(30, 76, 14, 18, 5);
+    legs.AddRoundedRect(72, 76, 14, 18, 5);
+    VectorPath ear;
+    ear.AddEllipse({40, 26}, 11, 13);
+    VectorPath snout;
+    snout.AddEllipse({100, 58}, 12, 10);
+    const Paint pink = Vertical(20, Color::Hex(0xFFB7C9), 92, Color::Hex(0xE9738F));
+    p.Shadow(body, {0, 3}, 5, Color(0.3f, 0, 0.1f, 0.35f));
+    p.Fill(legs, Color::Hex(0xD9607E));
+    p.Fill(ear, Color::Hex(0xE9738F));
+    p.Fill(body, pink);
+    p.Fill(snout, Color::Hex(0xF08AA3));
+    VectorPath nostrils;
+    nostrils.AddCircle({96, 58}, 2.5f);
+    nostrils.AddCircle({104, 58}, 2.5f);
+    p.Fill(nostrils, Color::Hex(0x8E2C46));
+    VectorPath eye;
+    eye.AddCircle({78, 44}, 4);
+    p.Fill(eye, kInk);
+    VectorPath slot;
+    slot.AddRoundedRect(48, 22, 26, 6, 3);
+    p.Fill(slot, Color::Hex(0x8E2C46));
+    Coin(p, {61, 14}, 12);
+}
+
+void Heart(Painter& p, Vec2 c, float size) {
+    const VectorPath heart = shape::Heart(c, size);
+    p.Shadow(heart, {0, size * 0.04f}, size * 0.08f, Color(0.3f, 0, 0, 0.45f));
+    p.Fill(heart, Color::Hex(0x8E0E1E));
+    p.Fill(shape::Heart({c.x, c.y - size * 0.01f}, size * 0.9f),
+           Vertical(c.y - size / 2, Color::Hex(0xFF6A78), c.y + size / 2, Color::Hex(0xD01E34)));
+}
+
+void Badge(Painter& p, Vec2 c, const char* text, Color fill) {
+    VectorPath disc;
+    disc.AddCircle(c, 22);
+    p.Fill(disc, fill);
+    p.Stroke(disc, 3, Color::White());
+    TextStyle style;
+    style.outline = 2;
+    style.outlineColor = Darker(fill, 0.4f);
+    p.Text(text, {c.x, c.y + 1}, 30, Paint::Solid(Color::White()), style);
+}
+
+void NoAds(Painter& p) {
+    VectorPath screen;
+    screen.AddRoundedRect(36, 52, 128, 96, 14);
+    p.Fill(screen, Vertical(52, kBlueTop, 148, kBlueBottom));
+    p.Stroke(screen, 4, kBlueRim);
+    TextStyle style;
+    style.outline = 3;
+    style.outlineColor = kBlueRim;
+    p.Text("AD", {100, 102}, 54, Paint::Solid(Color::White()), style);
+    const VectorPath sign =
+        shape::Ring(VectorPath().AddCircle({100, 100}, 92), VectorPath().AddCircle({100, 100}, 76));
+    p.Fill(sign, kRed);
+    p.Stroke(shape::Line({{46, 46}, {154, 154}}), 15, kRed);
+}
+
+// The jackpot's silver ball, for the bonus lives it won.
+void JackpotBall(Painter& p) {
+    VectorPath ball;
+    ball.AddCircle({48, 48}, 38);
+    p.Shadow(ball, {0, 3}, 5, Color(0, 0, 0, 0.35f));
+    p.Fill(ball, Paint::Radial({38, 36}, 46, Color::Hex(0xFFFFFF), Color::Hex(0x8A94A6)));
+    p.Stroke(ball, 2, Color::Hex(0x5E6778));
+    VectorPath shine;
+    shine.AddEllipse({36, 32}, 12, 8);
+    p.Fill(shine, Color(1, 1, 1, 0.8f));
+}
+
+}  // namespace
+
+void AddStoreRecipes(RecipeBook& book) {
+    Recipe row = StoreRecipe(120, 80, Row);
+    row.borderL = row.borderR = 24;
+    row.borderB = row.borderT = 24;
+    book["store/row"] = row;
+    for (int k = 0; k < 6; ++k)
+        book["store/coin_pile/" + std::to_string(k)] =
+            StoreRecipe(120, 110, [k](Painter& p) { CoinPile(p, k); });
+    book["store/badge"] = StoreRecipe(130, 130, [](Painter& p) { Badge(p); });
+    book["store/piggy"] = StoreRecipe(120, 100, Piggy);
+    book["store/heart_plus"] = StoreRecipe(96, 96, [](Painter& p) {
+        Heart(p, {44, 50}, 74);
+        Badge(p, {72, 26}, "+", kGreenBottom);
+    });
+    book["store/heart_unlimited"] = StoreRecipe(96, 96, [](Painter& p) {
+        Heart(p, {44, 50}, 74);
+        Badge(p, {72, 26}, "\u221E", kPurpleBottom);
+    });
+    book["store/no_ads"] = StoreRecipe(200, 200, NoAds);
+    book["store/jackpot_ball"] = StoreRecipe(96, 96, JackpotBall);
+}
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -44,10 +45,20 @@ engine::GameObject* Body(engine::GameObject& root, engine::Vec2 size,
     return body;
 }
 
+// Panels open above the match board's cards, which are world sprites on the "Card" layer, and below
+// the effects that fly over them (the "Guide" layer at its own orders).
+void DrawAboveTheCards(engine::GameObject& root) {
+    auto* layer = root.AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->SetSortingLayerName("Guide");
+    layer->SetSortingOrder(-100);
+}
+
 }  // namespace
 
 engine::GameObject* BuildPanelManager(engine::GameObject& canvas) {
     auto* root = FullScreenChild(canvas, "PanelManager");
+    DrawAboveTheCards(*root);
     root->AddComponent<PanelManager>();
     return root;
 }
@@ -55,6 +66,7 @@ engine::GameObject* BuildPanelManager(engine::GameObject& canvas) {
 engine::GameObject* BuildUIPanelViews(engine::GameObject& canvas) {
     RegisterSharedPopupPrefabs();
     auto* root = FullScreenChild(canvas, "UIPanelViews");
+    DrawAboveTheCards(*root);
     auto* views = root->AddComponent<UIPanelViews>();
 
     auto* mask = FullScreenChild(*root, "PanelMask");

@@ -71,7 +71,18 @@ int LivesModel::CurrentLives() {
 }
 
 void LivesModel::SetCurrentLives(int value) {
+    if (value < 0 || value > maxLives_) {
+        engine::log::Error("LivesModel: {} lives are not 0 to {}; kept within", value, maxLives_);
+        value = std::clamp(value, 0, maxLives_);
+    }
     StoreCurrentLives(value);
+    // Lives set below the maximum refill like lives taken; the maximum ends the refill.
+    if (value >= maxLives_) {
+        StopRefill();
+    } else if (passedSeconds_ < 0) {
+        passedSeconds_ = 0;
+        Utility::SaveTime(kLastUsedTimeKey, Now());
+    }
     OnLivesChange.Raise();
 }
 

@@ -30,6 +30,7 @@ class LivesModel {
     void SetMaxLives(int value);
     // Lives now, after crediting the refill up to the phone's now.
     int CurrentLives();
+    // Sets the lives (kept within 0 to the maximum); below the maximum a refill starts if none runs.
     void SetCurrentLives(int value);
     int BonusLives() const;
     void SetBonusLives(int value);

@@ -44,9 +44,8 @@ void RegisterStandIn(const std::string& name) {
 class PanelsFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        world.Start();
-        world.Step();
-        // The settings panel tells its mode by this; it is the settings panel's to set.
+        ASSERT_TRUE(world.EnterLevelScene());
+        // The settings panel tells its mode by this; the tests watch it in its place.
         PanelLinks::setSettingsType = [this](bool inGame) { settingsForGame.push_back(inGame); };
     }
     void TearDown() override { PanelLinks::Clear(); }
@@ -70,7 +69,9 @@ TEST_F(PanelsFlow, TheSceneHoldsBothPanelRoots) {
 }
 
 TEST_F(PanelsFlow, BackKeyWithoutTheSettingsPanelBuiltOpensNothing) {
-    PanelLinks::setSettingsType = nullptr;  // as the game stands until the settings panel comes
+    // A scene without the settings panel: neither its mode link nor its prefab.
+    PanelLinks::setSettingsType = nullptr;
+    engine::Prefabs::Unregister("UISetting");
     world.PressKey(engine::Key::Escape);
     EXPECT_TRUE(world.ActivePanels().empty());
     EXPECT_TRUE(world.log().Contains("back key"));
@@ -85,15 +86,17 @@ TEST_F(PanelsFlow, BackKeyWithoutTheSettingsPanelBuiltOpensNothing) {
 
 TEST_F(PanelsFlow, BackKeyOpensTheSettingsForTheScreenShowingAndClosesThemAgain) {
     RegisterStandIn<PanelBase>("UISetting");
+    const std::size_t tapsBefore = world.audio().PlaysOf("button_taped").size();
     world.PressKey(engine::Key::Escape);
     EXPECT_EQ(world.ActivePanels(), (Panels{"UISetting"}));
-    EXPECT_EQ(world.audio().PlaysOf("button_taped").size(), 1u);
+    EXPECT_EQ(world.audio().PlaysOf("button_taped").size(), tapsBefore + 1);
     world.Advance(0.3);
     world.PressKey(engine::Key::Escape);
     EXPECT_TRUE(world.ActivePanels().empty());
     world.Advance(0.6);
     EXPECT_EQ(world.Find("/Canvas/PanelManager/UISetting"), nullptr);  // faded out and hidden
 
+    world.Advance(1);  // the level scene takes taps again once the closed panel's chain has run
     ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(1.1);
     ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);

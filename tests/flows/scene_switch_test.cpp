@@ -1,5 +1,6 @@
 // The switch between the level scene and the game, played through the real scene: the buttons of the
-// two screens, the black fade, the mascot and the log lines.
+// two screens, the black fade, the mascot and the log lines. Each test starts in the level scene, come
+// from the title; counts of sounds and log lines are taken from there on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,9 +19,14 @@ namespace {
 class SceneSwitchFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        world.Start();
-        world.Step();
+        ASSERT_TRUE(world.EnterLevelScene());
+        tapsBefore = world.audio().PlaysOf("button_taped").size();
+        gameSwitchesBefore = LinesWith("########GotoSceneGame");
+        levelSwitchesBefore = LinesWith("########GotoSceneLevel");
     }
+    std::size_t Taps() { return world.audio().PlaysOf("button_taped").size() - tapsBefore; }
+    int GameSwitches() { return LinesWith("########GotoSceneGame") - gameSwitchesBefore; }
+    int LevelSwitches() { return LinesWith("########GotoSceneLevel") - levelSwitchesBefore; }
     bool Shown(const char* group) {
         engine::GameObject* o = world.scene().FindIncludingInactive(group);
         return o && o->activeInHierarchy();
@@ -40,14 +46,16 @@ class SceneSwitchFlow : public ::testing::Test {
     }
 
     testing_support::HeadlessWorld world;
+    std::size_t tapsBefore = 0;
+    int gameSwitchesBefore = 0, levelSwitchesBefore = 0;
 };
 
 }  // namespace
 
 TEST_F(SceneSwitchFlow, PlayFadesIntoTheGameAndTheMascotComesIn) {
     ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
-    EXPECT_EQ(LinesWith("########GotoSceneGame"), 1);
-    EXPECT_EQ(world.audio().PlaysOf("button_taped").size(), 1u);
+    EXPECT_EQ(GameSwitches(), 1);
+    EXPECT_EQ(Taps(), 1u);
     EXPECT_TRUE(FadeShown());
 
     world.Advance(0.35);
@@ -68,13 +76,13 @@ TEST_F(SceneSwitchFlow, PlayFadesIntoTheGameAndTheMascotComesIn) {
 }
 
 TEST_F(SceneSwitchFlow, LevelsGoesBackAndHidesTheMascotFirst) {
-    ASSERT_TRUE(world.TapObject("PlayButton"));
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(3.5);
     ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);
 
     ASSERT_TRUE(world.TapObject("/Canvas/objGame/BackButton"));
-    EXPECT_EQ(LinesWith("########GotoSceneLevel"), 1);
-    EXPECT_EQ(world.audio().PlaysOf("button_taped").size(), 2u);
+    EXPECT_EQ(LevelSwitches(), 1);
+    EXPECT_EQ(Taps(), 2u);
     EXPECT_EQ(MascotPlaying(), "init");
 
     world.Advance(0.35);
@@ -87,8 +95,10 @@ TEST_F(SceneSwitchFlow, LevelsGoesBackAndHidesTheMascotFirst) {
     EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Level);
     EXPECT_FALSE(FadeShown());
 
-    // And round again: the screens are the same objects, switched on and off.
-    ASSERT_TRUE(world.TapObject("PlayButton"));
+    // And round again: the screens are the same objects, switched on and off. The level scene takes
+    // taps again once its popup chain has run.
+    world.Advance(1);
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(1.1);
     EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
     EXPECT_EQ(MascotPlaying(), "show_up");
@@ -96,11 +106,11 @@ TEST_F(SceneSwitchFlow, LevelsGoesBackAndHidesTheMascotFirst) {
 
 // The black fade covers the screen during a switch and takes the taps meant for what lies under it.
 TEST_F(SceneSwitchFlow, TapsDuringTheFadeDoNotReachTheButtons) {
-    ASSERT_TRUE(world.TapObject("PlayButton"));
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(0.1);
-    ASSERT_TRUE(world.TapObject("PlayButton"));
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(1.5);
-    EXPECT_EQ(LinesWith("########GotoSceneGame"), 1);
-    EXPECT_EQ(world.audio().PlaysOf("button_taped").size(), 1u);
+    EXPECT_EQ(GameSwitches(), 1);
+    EXPECT_EQ(Taps(), 1u);
     EXPECT_TRUE(Shown("objGame"));
 }

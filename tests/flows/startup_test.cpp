@@ -60,11 +60,17 @@ TEST(StartupFlow, TheManagersBootInTheirFixedOrderBeforeEverythingElse) {
     EXPECT_LT(orders.back().second, engine::Component().BootOrder());
 }
 
-TEST(StartupFlow, TheLevelSceneShowsFirstWithInputOnAndTheMascotReady) {
+TEST(StartupFlow, TheTitleShowsFirstThenTheLevelSceneWithInputOnAndTheMascotReady) {
     testing_support::HeadlessWorld world;
+    world.store().SetInt("IsTalk", 1);
     world.Start();
     world.Advance(0.5);
+    EXPECT_TRUE(Shown(world, "MainScene"));
+    EXPECT_FALSE(Shown(world, "objLevel"));
+    EXPECT_FALSE(Shown(world, "objGame"));
 
+    ASSERT_TRUE(world.EnterLevelScene());
+    EXPECT_FALSE(Shown(world, "MainScene"));
     EXPECT_TRUE(Shown(world, "objLevel"));
     EXPECT_FALSE(Shown(world, "objGame"));
     EXPECT_FALSE(Shown(world, "SceneChange"));

@@ -125,6 +125,20 @@ void HeadlessWorld::PressKey(engine::Key key) {
     engine::Input::KeyUp(key);
 }
 
+bool HeadlessWorld::EnterLevelScene() {
+    if (!app_) {
+        // The title's intro dialogue counts as seen, or its last line would lead into the first level.
+        store_->SetInt("IsTalk", 1);
+        Start();
+    }
+    // The title's play button pops in 0.8 s after the title shows.
+    Advance(1);
+    if (!TapObject("/Canvas/MainScene/PlayButton")) return false;
+    // The fade takes 0.5 s; the level scene gives input back once its (empty) star flight has ended.
+    Advance(1.5);
+    return Find("/Canvas/objLevel") != nullptr;
+}
+
 bool HeadlessWorld::Screenshot(const std::filesystem::path& file) {
     if (!app_) Start();
     app_->Frame(0);

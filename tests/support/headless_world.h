@@ -78,6 +78,11 @@ class HeadlessWorld {
     void TapWorld(float x, float y);
     void PressKey(engine::Key key);
 
+    // From the title into the level scene, as a player does: the title's Play once it has popped in,
+    // then the fade and the level scene's popup chain, until the level scene takes taps. Starts the game
+    // when it has not started, with the title's intro dialogue counted as seen. False when the title's button or the level scene does not come.
+    bool EnterLevelScene();
+
     // Renders the present frame and writes it as PNG.
     bool Screenshot(const std::filesystem::path& file);
 

@@ -18,8 +18,7 @@ engine::Text& NumberOf(engine::GameObject& counter) {
 
 TEST(CountersInScene, LevelSceneAndGameShowTheStoredCoinsAndGoldCards) {
     testing_support::HeadlessWorld world;
-    world.Start();
-    world.Advance(0.5);
+    ASSERT_TRUE(world.EnterLevelScene());
     engine::GameObject* levelCoins = world.Find("Canvas/objLevel/Gold");
     engine::GameObject* cards = world.Find("Canvas/objLevel/CardGold");
     ASSERT_NE(levelCoins, nullptr);

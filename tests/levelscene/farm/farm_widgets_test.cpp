@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/prefabs.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "levelscene/farm/farm_item.h"
 #include "levelscene/farm/farm_tip.h"
 #include "levelscene/farm/feed_button.h"
+#include "levelscene/farm/gold_farm.h"
 #include "tests/levelscene/farm/farm_world.h"
 
 namespace {
@@ -113,3 +115,25 @@ TEST_F(FarmWidgetsTest, TheFoodGuideAndTheTabBadgeShowWhileAnAnimalIsHungry) {
 }
 
 }  // namespace
+
+TEST_F(FarmWidgetsTest, TheFarmCoinCounterFollowsTheCoinsAndBurstsOnlyOnTheFarmScreen) {
+    int bursts = 0;
+    engine::Prefabs::Register("GoldBurst", [&bursts](engine::Scene&, engine::GameObject* parent) {
+        ++bursts;
+        return engine::CreateUiObject(*parent, "GoldBurst");
+    });
+    engine::Text& text = AddText("GoldText");
+    engine::GameObject* icon = engine::CreateUiObject(*world.canvas, "Icon");
+    auto* counter = world.canvas->AddComponent<GoldFarm>();
+    counter->goldText = engine::Handle<engine::Text>(&text);
+    counter->goldEffect = "GoldBurst";
+    counter->icon = engine::Handle<engine::GameObject>(icon);
+    PlayerPrefs::SetInt("Gold", 40);
+    world.Boot();
+    EXPECT_EQ(text.text(), "40");
+
+    // Not on the farm screen: the number follows, no burst.
+    DataManager::ChangeGoldCount(5);
+    EXPECT_EQ(text.text(), "45");
+    EXPECT_EQ(bursts, 0);
+}

@@ -213,6 +213,20 @@ TEST_F(Lives, DamagedStoredValuesAreLoggedAndKeptInRange) {
     EXPECT_EQ(lives.CurrentLives(), 1);
 }
 
+TEST_F(Lives, LivesSetBelowTheMaximumRefillAndSetToItStopTheRefill) {
+    LivesModel& lives = LivesModel::Instance();
+    lives.SetCurrentLives(0);
+    EXPECT_EQ(lives.PassedSeconds(), 0);
+    clock.Advance(3600);
+    EXPECT_EQ(lives.CurrentLives(), 2);
+
+    lives.SetCurrentLives(9);
+    EXPECT_EQ(lives.CurrentLives(), 5);
+    EXPECT_EQ(lives.PassedSeconds(), -1);
+    EXPECT_EQ(Reference(), "0");
+    EXPECT_TRUE(log.Contains("9 lives are not 0 to 5"));
+}
+
 TEST_F(Lives, BonusLivesAreKeptApart) {
     LivesModel& lives = LivesModel::Instance();
     EXPECT_EQ(lives.BonusLives(), 0);

@@ -1,0 +1,66 @@
+#include "levelscene/prefabs/ui_parts.h"
+
+#include "foundation/panels/panel_art.h"
+#include "localisation/scene_fonts.h"
+
+namespace ui_parts {
+
+engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
+                          engine::Vec2 anchor) {
+    auto* object = engine::CreateUiObject(parent, std::move(name));
+    auto& rect = engine::RectTransform::Of(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return object;
+}
+
+engine::GameObject* Fill(engine::GameObject& parent, std::string name) {
+    auto* object = engine::CreateUiObject(parent, std::move(name));
+    engine::RectTransform::Of(*object).FillParent();
+    return object;
+}
+
+engine::Image* Art(engine::GameObject& object, std::string_view art, engine::Color fallback) {
+    auto* image = object.AddComponent<engine::Image>();
+    UsePanelArt(*image, art, fallback);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* Tint(engine::GameObject& object, engine::Color color) {
+    engine::Image* image = Art(object, "ui/pixel", color);
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* Label(engine::GameObject& object, std::string text, int size, engine::Color rim,
+                    engine::Color color) {
+    auto* label = object.AddComponent<engine::Text>();
+    label->SetText(std::move(text));
+    label->SetFont(SceneFonts::fontDefalut());
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAlign::MiddleCenter);
+    label->SetBestFit(true, size / 2);
+    if (rim.a > 0) label->SetOutline(true, rim, 2);
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Text* LabelChild(engine::GameObject& parent, std::string text, int size, engine::Color rim,
+                         engine::Color color) {
+    return Label(*Fill(parent, "Text"), std::move(text), size, rim, color);
+}
+
+engine::Button* ArtButton(engine::GameObject& parent, std::string name, std::string_view art,
+                          engine::Vec2 size, engine::Vec2 at, std::function<void()> onPress) {
+    engine::GameObject* object = Child(parent, std::move(name), size, at);
+    engine::Image* image = Art(*object, art, engine::Color(0.3f, 0.6f, 0.9f, 1));
+    image->raycastTarget = true;
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onPress));
+    return button;
+}
+
+}  // namespace ui_parts

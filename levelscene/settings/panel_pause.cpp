@@ -1,0 +1,236 @@
+#include "levelscene/settings/panel_pause.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/storage/preference_store.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
+#include "foundation/panels/panel_links.h"
+#include "foundation/panels/panel_manager.h"
+#include "levelscene/level_start/panel_level.h"
+#include "localisation/device_language.h"
+#include "localisation/language_names.h"
+#include "localisation/multi_language.h"
+#include "localisation/panel_language.h"
+#include "store/system_porting.h"
+
+namespace {
+
+constexpr int kOpenLevelsForHard = 8;
+
+void PlayButtonSound() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
+}
+
+void Enter(PanelType type) {
+    if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(type);
+}
+
+void ExitTop() {
+    if (PanelManager* panels = PanelManager::instance()) panels->ExitPanel();
+}
+
+// 0 becomes 1, anything else 0.
+void FlipSetting(const char* key) {
+    const float now = engine::PlayerPrefs::GetFloat(key, 1);
+    engine::PlayerPrefs::SetFloat(key, now == 0 ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+int PanelPause::LanguageIndex() {
+    const auto& order = PanelLanguage::kPickerOrder;
+    const auto pickerIndex = [&order](std::string_view name) {
+        const auto it = std::find(order.begin(), order.end(), name);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    const int stored = pickerIndex(engine::PlayerPrefs::GetString("Language", ""));
+    if (stored >= 0) return stored;
+    // The device map speaks in table order, where Chinese and Indian stand the other way round.
+    return std::max(0, pickerIndex(LanguageNames::NameAt(DeviceLanguageIndex(DeviceLanguage()))));
+}
+
+void PanelPause::GetData() {
+    PanelBase::GetData();
+    if (engine::GameObject* body = panel.Get()) panelOriginalPos_ = body->transform().localPosition();
+    languageChanged_ = MultiLanguage::languageChangeAction.Connect([this] { ShowLanguage(); });
+}
+
+void PanelPause::OnEnter() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::PanelEnter);
+    ShowSwitch();
+    if (engine::GameObject* body = panel.Get()) {
+        engine::DoKill(body->transform());
+        body->transform().SetLocalPosition(
+            {panelOriginalPos_.x - kSlide, panelOriginalPos_.y, panelOriginalPos_.z});
+        engine::DoLocalMoveX(body->transform(), panelOriginalPos_.x, 0.5f).SetEase(engine::Ease::InOutQuad);
+    }
+    gameObject().SetActive(true);
+    ShowLanguage();
+}
+
+void PanelPause::OnExit() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::PanelExit);
+    engine::GameObject* body = panel.Get();
+    if (!body) {
+        gameObject().SetActive(false);
+        return;
+    }
+    engine::DoLocalMoveX(body->transform(), panelOriginalPos_.x - kSlide, 0.25f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self = engine::Handle<PanelPause>(this)] {
+            PanelPause* pause = self.Get();
+            if (!pause) return;
+            if (engine::GameObject* content = pause->panel.Get())
+                content->transform().SetLocalPosition(pause->panelOriginalPos_);
+            pause->gameObject().SetActive(false);
+        });
+}
+
+void PanelPause::ChangeMusicVolume(int /*on*/) {
+    PlayButtonSound();
+    FlipSetting("Music");
+    if (AudioManager* audio = AudioManager::instance()) audio->ChangeBGMVolume();
+    ShowSwitch();
+}
+
+void PanelPause::ChangeSoundVolume() {
+    FlipSetting("Sound");
+    ShowSwitch();
+    PlayButtonSound();
+}
+
+void PanelPause::HelpHints() {
+    PlayButtonSound();
+    Enter(PanelType::Help);
+}
+
+void PanelPause::Language() {
+    PlayButtonSound();
+    Enter(PanelType::Language);
+}
+
+void PanelPause::OnButtonRateUpTaped() {
+    PlayButtonSound();
+    ExitTop();
+    Enter(PanelType::UIRateUS);
+}
+
+void PanelPause::OnButtonShareTaped() {
+    PlayButtonSound();
+    SystemPorting::OpenShare();
+}
+
+void PanelPause::ShowCloseAdsPanel() {
+    PlayButtonSound();
+    Enter(PanelType::CloseAds);
+}
+
+void PanelPause::OnButtonExitTaped() {
+    PlayButtonSound();
+    if (type == SettingType::Game) {
+        ExitTop();
+        Enter(PanelType::QuitLevel);
+        return;
+    }
+    // The game has no house ad of its own to show first, so leaving asks the host's exit dialog.
+    SystemPorting::OpenExitDialog();
+}
+
+void PanelPause::Exit() {
+    ExitTop();
+}
+
+void PanelPause::ShowSwitch() {
+    if (engine::GameObject* off = musicOff.Get())
+        off->SetActive(engine::PlayerPrefs::GetFloat("Music", 1) == 0);
+    if (engine::GameObject* off = soundOff.Get())
+        off->SetActive(engine::PlayerPrefs::GetFloat("Sound", 1) == 0);
+}
+
+void PanelPause::ShowLanguage() {
+    if (engine::Text* text = languageText.Get())
+        text->SetText(std::string(PanelLanguage::kPickerOrder[static_cast<std::size_t>(LanguageIndex())]));
+}
+
+void PanelHelp::OnEnter() {
+    ShowPage(tipIndex);
+    PanelBase::OnEnter();
+}
+
+void PanelHelp::ShowPage(int page) {
+    const int last = static_cast<int>(pages.size()) - 1;
+    tipIndex = std::clamp(page, 0, std::max(0, last));
+    for (int k = 0; k <= last; ++k)
+        if (engine::GameObject* p = pages[static_cast<std::size_t>(k)].Get()) p->SetActive(k == tipIndex);
+    if (engine::GameObject* next = nextButton.Get()) next->SetActive(tipIndex < last);
+    if (engine::GameObject* back = lastButton.Get()) back->SetActive(tipIndex > 0);
+}
+
+void PanelHelp::Next() {
+    PlayButtonSound();
+    ShowPage(tipIndex + 1);
+}
+
+void PanelHelp::Last() {
+    PlayButtonSound();
+    ShowPage(tipIndex - 1);
+}
+
+void PanelHelp::Exit() {
+    ExitTop();
+}
+
+void PanelRate::ShowExit() {
+    if (engine::GameObject* button = exitButton.Get()) button->SetActive(true);
+}
+
+void PanelRate::Star1_4() {
+    PlayButtonSound();
+    ExitTop();
+    engine::PlayerPrefs::SetInt("RateIcon", 1);
+    OnRate.Raise();
+}
+
+void PanelRate::Star5() {
+    PlayButtonSound();
+    engine::PlayerPrefs::SetInt("Rate", 1);
+    SystemPorting::Open5Star();
+    ExitTop();
+    engine::PlayerPrefs::SetInt("RateIcon", 1);
+    OnRate.Raise();
+}
+
+void PanelRate::Exit() {
+    ExitTop();
+    if (!shoudPopUpPlay) return;
+    shoudPopUpPlay = false;
+    if (LevelDataManagerCV::Instance().OpenLevelsCount() > kOpenLevelsForHard) {
+        const int level = LevelDataManager::Instance().CurrentLevel();
+        const auto& hard = DataManager::hardLevel;
+        PanelLevel::isHard = std::binary_search(hard.begin(), hard.end(), level);
+    }
+    Enter(PanelType::UIPlayGoal);
+}
+
+void PanelVideoAgain::WatchVideo() {
+    PlayButtonSound();
+    ExitTop();
+    SystemPorting::OpenVideoAd();
+}
+
+void PanelVideoAgain::VideoAgain() {
+    PlayButtonSound();
+    if (PanelLinks::resetBottomAds) PanelLinks::resetBottomAds();
+    ExitTop();
+    SystemPorting::OpenVideoAd();
+}
+
+void PanelVideoAgain::Exit() {
+    ExitTop();
+}

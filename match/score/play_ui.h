@@ -1,0 +1,48 @@
+#pragma once
+// Small builders for the play objects of the game screen: a centred UI object, a picture and a label.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/art/art_library.h"
+#include "foundation/art/palette.h"
+
+namespace play_ui {
+
+// A UI object under `parent`, its centre at `position` from the parent's centre.
+inline engine::GameObject& Centred(engine::GameObject& parent, std::string name, engine::Vec2 position,
+                                   engine::Vec2 size) {
+    engine::GameObject* object = engine::CreateUiObject(parent, std::move(name));
+    auto& rect = engine::RectTransform::Of(*object);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return *object;
+}
+
+inline engine::Image& Picture(engine::GameObject& object, const char* art, bool sliced = false) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetSprite(ArtLibrary::Get(art));
+    if (sliced) image->SetType(engine::ImageType::Sliced);
+    image->raycastTarget = false;
+    return *image;
+}
+
+inline engine::Text& Label(engine::GameObject& object, int fontSize,
+                           engine::Color color = engine::Color::White(),
+                           engine::Color outline = palette::kInk, float outlineWidth = 2) {
+    auto* text = object.AddComponent<engine::Text>();
+    text->SetFont("Title");
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(engine::TextAlign::MiddleCenter);
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text->SetOutline(true, outline, outlineWidth);
+    text->raycastTarget = false;
+    return *text;
+}
+
+}  // namespace play_ui

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the builder of the extra-cards wheel "UIWinMovesWheel" (a second-framework panel).
+void RegisterWinMovesWheelPrefab();

@@ -1,0 +1,331 @@
+// Play inside a match level through the real scene: a scored run with its chain and stars, undo from
+// the booster bar with charges and with coins, the idle hint, a tutorial level, and the fireworks.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/host/recording_host.h"
+#include "engine/storage/memory_store.h"
+#include "engine/time/device_clock.h"
+#include "engine/ui/text.h"
+#include "foundation/ciphers/data_util.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
+#include "match/board/corvane.h"
+#include "match/boosters/booster_undo.h"
+#include "match/card_controller.h"
+#include "match/hints/corvane_tips.h"
+#include "match/level_data_cv.h"
+#include "match/score/combo.h"
+#include "match/score/corvane_score.h"
+#include "match/score/star_progress.h"
+#include "match/undo/corvane_undo.h"
+#include "tests/support/headless_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Table cards in two rows of five, all uncovered, then the stock.
+std::string LevelText(int table, int stock, const std::string& extra = "") {
+    std::string rows = "0,0,0,0,0,0,0,";
+    for (int i = 0; i < table; ++i)
+        rows += "1,0,0," + std::to_string(i < 5 ? 641 : 901) + "," + std::to_string(130 + 110 * (i % 5)) +
+                ",0,0,";
+    rows += "0,0,0,0,0,0,0,";
+    return "<?xml version=\"1.0\"?>\n<Root>\n<LevelData>" + rows +
+           "</LevelData>\n<StageData>0,0,0,0,0,0,0,0,0,100,200,300,0,0</StageData>\n"
+           "<GenData>0,1,1,0,1,1,1,1,1,1,1,1,1,0,0,0,0,0</GenData>\n<PreData>" +
+           std::to_string(table + stock) + "</PreData>\n" + extra + "</Root>\n";
+}
+
+std::string DealLine(const std::vector<int>& codes) {
+    std::string line = "{666,\t";
+    for (int c : codes)
+        line += std::to_string(c) + ", ";
+    return line + "},";
+}
+
+// Codes: rank + 13 x suit (spade 0, heart 1, club 2, diamond 3).
+constexpr int Spade(int rank) {
+    return rank;
+}
+constexpr int Heart(int rank) {
+    return 13 + rank;
+}
+constexpr int Club(int rank) {
+    return 26 + rank;
+}
+constexpr int Diamond(int rank) {
+    return 39 + rank;
+}
+
+class PlayFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "corvane-play-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        previousRoot_ = engine::Resources::Root();
+        for (const auto& entry : fs::directory_iterator(previousRoot_)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "LevelsEn" && name != "InputEn") fs::create_symlink(entry.path(), root_ / name);
+        }
+        engine::Resources::SetRoot(root_);
+        // Level 1: mixed, black, black, two spades, black (5 + 10 + 20 + 50 + 60), two stock cards.
+        Pack(1, LevelText(10, 2),
+             DealLine({Spade(7), Heart(7), Spade(9), Club(9), Club(5), Spade(5), Spade(3), Spade(3), Club(2),
+                       Spade(2), Diamond(11), Diamond(12)}));
+        // Level 4: a tutorial of three steps over four pairs.
+        Pack(4, LevelText(8, 2, "<GuideStep>3</GuideStep>\n"),
+             DealLine({Spade(1), Club(1), Heart(4), Diamond(4), Spade(6), Club(6), Heart(8), Diamond(8),
+                       Club(12), Club(13), Heart(2)}));
+        // Level 5: five single cards and a pair, nothing else to do.
+        Pack(5, LevelText(7, 1),
+             DealLine({Spade(1), Heart(3), Club(5), Diamond(7), Spade(9), Heart(11), Heart(11), Club(13),
+                       Club(2), Club(4), Club(6)}));
+    }
+    void TearDown() override {
+        engine::Settings::Clear();
+        engine::Resources::SetRoot(previousRoot_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    void Pack(int level, const std::string& xml, const std::string& deal) {
+        const std::vector<std::uint8_t> bytes(xml.begin(), xml.end());
+        const std::u16string chars = DataUtil::GetEncryptString(bytes);
+        Write(LevelDataCV::LevelResourceName(level) + ".xml", std::string(chars.begin(), chars.end()));
+        Write(LevelDataCV::DealResourceName(level) + ".txt", DataUtil::GetEncryptString(deal + "\n"));
+    }
+    void Write(const std::string& name, const std::string& content) {
+        const fs::path path = root_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    Corvane& StartAt(int level) {
+        engine::Settings::Set("start_level", std::to_string(level));
+        world.Start();
+        world.Advance(5.0);
+        Corvane* board = Corvane::Instance();
+        EXPECT_NE(board, nullptr);
+        return *board;
+    }
+    void Tap(const CardController& card) {
+        const engine::Vec3 p = card.transform().position();
+        world.TapWorld(p.x, p.y);
+    }
+    CardController* Find(Corvane& board, CardKind kind, int number, CardController* besides = nullptr) {
+        for (CardController* c : board.tableCards)
+            if (c != besides && c->model().cardKind == kind && c->model().number == number) return c;
+        return nullptr;
+    }
+    void Pair(Corvane& board, CardKind k1, CardKind k2, int number) {
+        CardController* a = Find(board, k1, number);
+        CardController* b = Find(board, k2, number, a);
+        ASSERT_TRUE(a && b) << number;
+        Tap(*a);
+        Tap(*b);
+        world.Advance(2.0);
+    }
+    bool Logged(const std::string& text) const {
+        const auto& lines = world.log().Lines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    bool PanelOpen(const std::string& name) const {
+        const auto panels = world.ActivePanels();
+        return std::find(panels.begin(), panels.end(), name) != panels.end();
+    }
+    int UsesOf(const std::string& item) {
+        int n = 0;
+        for (const auto& call : world.host().calls())
+            n += call.method == "onUse" && call.text == item ? 1 : 0;
+        return n;
+    }
+
+    testing_support::HeadlessWorld world;
+    fs::path root_, previousRoot_;
+};
+
+TEST_F(PlayFlow, AScoredRunLandsItsPointsChainAndStars) {
+    Corvane& board = StartAt(1);
+    ASSERT_EQ(board.tableCards.size(), 10u);
+    CorvaneScore* score = CorvaneScore::Instance();
+    StarProgress* stars = StarProgress::Instance();
+    ASSERT_TRUE(score && stars);
+    Pair(board, CardKind::spade, CardKind::heart, 7);
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    Pair(board, CardKind::club, CardKind::spade, 5);
+    EXPECT_EQ(Combo::Instance()->textBlackCount->text(), "x2");
+    Pair(board, CardKind::spade, CardKind::spade, 3);
+    EXPECT_EQ(score->Score(), 85);
+    EXPECT_EQ(stars->starCount, 0);
+    EXPECT_TRUE(world.Find("CorvaneScore"));
+    CardController* a = Find(board, CardKind::club, 2);
+    CardController* b = Find(board, CardKind::spade, 2);
+    ASSERT_TRUE(a && b);
+    Tap(*a);
+    Tap(*b);
+    // The last pair wins the level; its points are still on their way when the win starts.
+    EXPECT_TRUE(score->HasPendingScore());
+    world.Advance(3.0);
+    EXPECT_FALSE(score->HasPendingScore());
+    // 145 for the pairs and 10 for each stock card that flew off at the win.
+    EXPECT_EQ(score->Score(), 165);
+    EXPECT_EQ(LevelDataManager::Instance().CurrentScore(), 165);
+    EXPECT_EQ(stars->starCount, 1);
+}
+
+TEST_F(PlayFlow, TheUndoButtonSpendsAChargeThenCoinsAtAClimbingPrice) {
+    Corvane& board = StartAt(1);
+    // After the first run's own grants.
+    DataManager::ChangeUnDoCount(1 - DataManager::GetUnDoCount());
+    DataManager::ChangeGoldCount(100 - DataManager::GetGoldCount());
+    CorvaneScore* score = CorvaneScore::Instance();
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    ASSERT_EQ(score->Score(), 10);
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    world.Advance(1.5);
+    EXPECT_EQ(board.tableCards.size(), 10u);
+    EXPECT_EQ(score->Score(), 0);
+    EXPECT_EQ(DataManager::GetUnDoCount(), 0);
+    EXPECT_EQ(UsesOf("tool8"), 1);
+    // Nothing left to undo: no charge, no coins, no report.
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    EXPECT_EQ(DataManager::GetGoldCount(), 100);
+    EXPECT_EQ(UsesOf("tool8"), 1);
+    // Paid: 60, then the price is 90 and 40 coins are too few: the coin shop.
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    world.Advance(1.5);
+    EXPECT_EQ(DataManager::GetGoldCount(), 40);
+    EXPECT_EQ(BooosterUndo::unDoPrice, 90);
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    world.Advance(1.0);
+    EXPECT_EQ(DataManager::GetGoldCount(), 40);
+    EXPECT_TRUE(PanelOpen("GoldShop"));
+    EXPECT_EQ(score->Score(), 10);
+}
+
+TEST_F(PlayFlow, AnUndoRightAfterAPairTakesBackItsPendingPointsAndChainStep) {
+    Corvane& board = StartAt(1);
+    DataManager::ChangeUnDoCount(3 - DataManager::GetUnDoCount());
+    CorvaneScore* score = CorvaneScore::Instance();
+    Combo* combo = Combo::Instance();
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    ASSERT_EQ(score->Score(), 10);
+    CardController* a = Find(board, CardKind::club, 5);
+    CardController* b = Find(board, CardKind::spade, 5);
+    ASSERT_TRUE(a && b);
+    Tap(*a);
+    Tap(*b);
+    // As soon as the cards have landed, well before the pair's chain step at 1.2 s.
+    double waited = 0;
+    while (!CorvaneUndo::CanUndoNow() && waited < 1.0) {
+        world.Advance(0.05);
+        waited += 0.05;
+    }
+    ASSERT_LT(waited, 0.9);
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    EXPECT_EQ(DataManager::GetUnDoCount(), 2);
+    world.Advance(2.5);
+    EXPECT_EQ(score->Score(), 10);
+    EXPECT_FALSE(score->HasPendingScore());
+    EXPECT_EQ(combo->StepCount(), 1);
+    EXPECT_EQ(combo->comboIndex, 1);
+    // The same pair again continues the chain from the first one.
+    Pair(board, CardKind::club, CardKind::spade, 5);
+    EXPECT_EQ(score->Score(), 30);
+    EXPECT_EQ(combo->textBlackCount->text(), "x2");
+}
+
+TEST_F(PlayFlow, AnIdleHintGlowsOnTheBestPairAfterEightSeconds) {
+    Corvane& board = StartAt(1);
+    board.lastAcionTime = engine::DeviceClock::Installed()->Now();
+    world.Advance(9.0);
+    // The two spades are the best pair on the table.
+    CardController* a = Find(board, CardKind::spade, 3);
+    CardController* b = Find(board, CardKind::spade, 3, a);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->IsGuide());
+    EXPECT_TRUE(b->IsGuide());
+}
+
+TEST_F(PlayFlow, ATutorialLevelGuidesThreeMovesThenStops) {
+    Corvane& board = StartAt(4);
+    CorvaneTips* tips = CorvaneTips::Instance();
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->MaskShown());
+    ASSERT_EQ(tips->tips().size(), 2u);
+    for (int move = 0; move < 3; ++move) {
+        CardController* a = tips->tips()[0];
+        CardController* b = tips->tips()[1];
+        Tap(*a);
+        Tap(*b);
+        world.Advance(1.5);
+        EXPECT_EQ(tips->MaskShown(), move < 2) << move;
+    }
+    EXPECT_LE(LevelDataCV::Instance().guidSteps, 0);
+    board.lastAcionTime = engine::DeviceClock::Installed()->Now();
+    world.Advance(9.0);
+    ASSERT_EQ(tips->tips().size(), 2u);
+    EXPECT_TRUE(tips->tips()[0]->IsGuide());
+}
+
+TEST_F(PlayFlow, FireworksFromTheBarBlowFiveCardsIntoTheStockAndScoreThem) {
+    world.store().SetInt("ToolLock6", 1);
+    world.store().SetInt("Tool6", 1);
+    world.store().SetInt("booster_is_unlimited3", 1);
+    Corvane& board = StartAt(5);
+    ASSERT_EQ(board.tableCards.size(), 7u);
+    const std::size_t stock = board.leftCards.size();
+    ASSERT_TRUE(world.TapObject("BoosterBottom6"));
+    world.Advance(5.0);
+    EXPECT_EQ(board.tableCards.size(), 2u);
+    EXPECT_EQ(board.leftCards.size(), stock + 5);
+    EXPECT_EQ(DataManager::GetToolCount(6), 0);
+    EXPECT_EQ(UsesOf("tool7"), 1);
+    EXPECT_TRUE(CorvaneUndo::Empty());
+    EXPECT_GT(CorvaneScore::Instance()->Score(), 0);
+    EXPECT_TRUE(board.CanGameResponse());
+}
+
+TEST_F(PlayFlow, TheJokerToolAndTheWandFromTheBar) {
+    world.store().SetInt("ToolLock0", 1);
+    world.store().SetInt("Tool0", 2);
+    world.store().SetInt("booster_is_unlimited0", 1);
+    Corvane& board = StartAt(5);
+    ASSERT_TRUE(world.TapObject("BoosterBottom0"));
+    world.Advance(1.0);
+    ASSERT_NE(board.ReserveTop(), nullptr);
+    EXPECT_EQ(board.ReserveTop()->model().cardKind, CardKind::joker);
+    EXPECT_EQ(DataManager::GetToolCount(0), 1);
+    EXPECT_EQ(UsesOf("tool1"), 1);
+    // The wand: armed by its button, it takes the next uncovered card to the stock, for free.
+    const std::size_t table = board.tableCards.size();
+    ASSERT_TRUE(world.TapObject("BoosterWand"));
+    ASSERT_TRUE(world.Find("WandTip"));
+    CardController* target = board.tableCards.back();
+    Tap(*target);
+    EXPECT_FALSE(world.Find("WandTip"));
+    // The card leaves after the wand's 0.92 s; its number lands 1.3 s later.
+    world.Advance(3.0);
+    EXPECT_EQ(board.tableCards.size(), table - 1);
+    EXPECT_EQ(board.leftCards.front(), target);
+    EXPECT_TRUE(CorvaneUndo::Empty());
+    EXPECT_GT(CorvaneScore::Instance()->Score(), 0);
+}
+
+}  // namespace

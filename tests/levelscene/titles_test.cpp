@@ -1,0 +1,71 @@
+// The title overlay's play through the menu's gate, and the decorations' rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/time/device_clock.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
+#include "levelscene/decorations/decorations.h"
+#include "levelscene/level_start/panel_level.h"
+#include "levelscene/menu/menu.h"
+#include "levelscene/prefabs/level_panels.h"
+#include "levelscene/titles/start_game_panel.h"
+#include "rewards/lives/lives_model.h"
+#include "tests/foundation/panels/panel_test_world.h"
+
+namespace {
+
+class TitleOverlay : public ::testing::Test {
+  protected:
+    TitleOverlay() {
+        engine::DeviceClock::Install(&clock);
+        RegisterLevelScenePanels();
+        world.canvas->CreateChild("Menu")->AddComponent<Menu>();
+        engine::GameObject* overlay = world.canvas->CreateChild("StartGamePanel");
+        title = overlay->AddComponent<StartGamePanel>();
+        title->panel = overlay->CreateChild("Panel");
+        world.Boot();
+        DataManager::SetTaskType(TaskType::PlayCount);
+    }
+    ~TitleOverlay() override { engine::DeviceClock::Install(nullptr); }
+
+    engine::TestDeviceClock clock{engine::DateTime{2026, 12, 27, 12, 0, 0}};
+    panels_test::PanelTestWorld world;
+    StartGamePanel* title = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TitleOverlay, APlayTheGateRefusesIsNotCounted) {
+    LivesModel::Instance().SetCurrentLives(0);
+    title->ButtonPlay();
+    world.Run(0.5f);
+    EXPECT_FALSE(title->gameObject().activeSelf());
+    EXPECT_EQ(DataManager::GetTaskCount(), 0);
+}
+
+TEST_F(TitleOverlay, APlayThatOpensTheLevelStartPanelIsCountedOnce) {
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(6);
+    title->ButtonPlay();
+    world.Run(0.5f);
+    EXPECT_EQ(DataManager::GetTaskCount(), 1);
+    auto* panel = static_cast<PanelLevel*>(world.panels().GetPanel(PanelType::UIPlayGoal));
+    ASSERT_NE(panel, nullptr);
+    world.Run(0.5f);
+    panel->Play();
+    EXPECT_EQ(DataManager::GetTaskCount(), 1);
+}
+
+TEST(Decorations, TheTableFrameStretchesOnlyOnScreensNarrowerThanNineBySixteen) {
+    EXPECT_NEAR(TableFrame::HeightFor(900, 1800, 573), 644.6f, 0.1f);
+    EXPECT_FLOAT_EQ(TableFrame::HeightFor(720, 1280, 500), 500);
+    EXPECT_FLOAT_EQ(TableFrame::HeightFor(1280, 720, 500), 500);
+}
+
+TEST(Decorations, ACardShowsItsBackOnlyWhileTurnedAway) {
+    const std::pair<float, bool> cases[] = {{0, false},  {90, false},  {91, true},   {180, true},
+                                            {269, true}, {270, false}, {360, false}, {-180, true}};
+    for (const auto& [angle, back] : cases)
+        EXPECT_EQ(CardSide::ShowsBack(angle), back) << angle;
+}

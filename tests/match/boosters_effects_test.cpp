@@ -1,0 +1,172 @@
+// What the in-play boosters do to the board: a joker flown onto the reserve, five cards added, the
+// fireworks' passes and hits, and the wand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
+#include "foundation/core/event.h"
+#include "match/boosters/booster_firework.h"
+#include "match/boosters/booster_prefabs.h"
+#include "match/boosters/booster_wand.h"
+#include "match/boosters/corvane_boosters.h"
+#include "match/undo/corvane_undo.h"
+#include "tests/match/board_world.h"
+#include "tests/match/level_xml.h"
+
+namespace {
+
+using K = CardKind;
+
+class BoosterEffects : public BoardWorld {
+  protected:
+    void SetUp() override {
+        BoardWorld::SetUp();
+        RegisterBoosterPrefabs();
+        engine::GameObject* eventObject = scene.CreateObject("EventSystem");
+        eventSystem = eventObject->AddComponent<engine::EventSystem>();
+        eventObject->AddComponent<Event>()->eventSystem = eventSystem;
+        PackLevel(1, LevelXml().Text());
+        ASSERT_TRUE(LevelDataCV::Instance().GenarateLevelData(1));
+        EmptyBoard();
+        engine::GameObject* bar = game->CreateChild("BoosterBar");
+        boosters = bar->AddComponent<CorvaneBoosters>();
+        bar->AddComponent<BoosterFirework>();
+        wand = bar->AddComponent<BoosterWand>();
+        button = bar->CreateChild("Button");
+        button->transform().SetPosition({0, -6, 0});
+        Run(kFrame);
+    }
+    // Something on the undo stack, so that a test can see it emptied.
+    static void PushARecord() { CorvaneUndo::Push(CorvaneUndo(UserAction::TurnOneCard)); }
+    bool Fire(int* refunds) {
+        return boosters->UseFireworks(button->transform(), "FireworkRocket", "FireworkBlast",
+                                      [refunds] { ++*refunds; });
+    }
+
+    engine::EventSystem* eventSystem = nullptr;
+    CorvaneBoosters* boosters = nullptr;
+    BoosterWand* wand = nullptr;
+    engine::GameObject* button = nullptr;
+};
+
+TEST_F(BoosterEffects, AJokerFliesOntoTheReserveAndUndoIsEmptied) {
+    Reserve(Ranked(K::heart, 3));
+    PushARecord();
+    ASSERT_TRUE(boosters->AddJokerToReserveCards(0, -6, 0, true));
+    EXPECT_TRUE(CorvaneUndo::Empty());
+    Run(0.7f);
+    ASSERT_EQ(board->reserveCards[0].size(), 2u);
+    CardController* top = board->ReserveTop();
+    EXPECT_EQ(top->model().cardKind, K::joker);
+    EXPECT_EQ(top->model().location, CardLocation::Reserve1);
+    EXPECT_NEAR(top->transform().position().x, board->transformReservesStartPoss[0]->position().x, 1e-3);
+}
+
+TEST_F(BoosterEffects, FiveCardsJoinTheStockEnd) {
+    Left(Ranked(K::spade, 1));
+    PushARecord();
+    ASSERT_TRUE(boosters->AddFiveCardsToLeftCards());
+    Run(1.5f);
+    EXPECT_EQ(board->leftCards.size(), 6u);
+    EXPECT_TRUE(CorvaneUndo::Empty());
+}
+
+TEST_F(BoosterEffects, FireworksHitTheLastListedFirstAndAtMostFive) {
+    std::vector<CardController*> cards;
+    for (int i = 0; i < 7; ++i)
+        cards.push_back(&Table(Ranked(K::spade, i + 1), -300 + 100.0f * static_cast<float>(i), 0));
+    Settle();
+    PushARecord();
+    int refunds = 0;
+    ASSERT_TRUE(Fire(&refunds));
+    EXPECT_FALSE(board->CanGameResponse());
+    EXPECT_FALSE(board->canTip);
+    Run(4.0f);
+    EXPECT_EQ(refunds, 0);
+    EXPECT_TRUE(OnTable(*cards[0]));
+    EXPECT_TRUE(OnTable(*cards[1]));
+    for (int i = 2; i < 7; ++i)
+        EXPECT_TRUE(InLeft(*cards[static_cast<std::size_t>(i)])) << i;
+    EXPECT_TRUE(CorvaneUndo::Empty());
+    EXPECT_TRUE(board->CanGameResponse());
+    EXPECT_TRUE(board->canTip);
+    EXPECT_FALSE(boosters->fireworksRunning());
+}
+
+TEST_F(BoosterEffects, LaterPassesHitWhatEarlierHitsUncovered) {
+    // A card under another becomes a target once the one above has gone.
+    CardController& under = Table(Ranked(K::heart, 4), 0, 0);
+    CardController& over = Table(Ranked(K::spade, 9), 10, 10);
+    CardController& apart = Table(Ranked(K::club, 2), 250, 0);
+    Settle();
+    ASSERT_FALSE(under.model().isFaceUp);
+    int refunds = 0;
+    ASSERT_TRUE(Fire(&refunds));
+    Run(6.0f);
+    EXPECT_TRUE(InLeft(over));
+    EXPECT_TRUE(InLeft(apart));
+    EXPECT_TRUE(InLeft(under));
+    // The table is empty: the win has started.
+    EXPECT_TRUE(board->tableCards.empty());
+    EXPECT_TRUE(board->isFinish);
+}
+
+TEST_F(BoosterEffects, FireworksWithNoTargetGiveBackAndLetThePlayerGoOn) {
+    Table(WithTop(Ranked(K::spade, 3), CardTop::Letter), -200, 0);
+    Table(WithTop(Ranked(K::heart, 3), CardTop::VineGreen), 0, 0);
+    Table(WithTop(Ranked(K::club, -1), CardTop::Club), 200, 0);
+    Settle();
+    PushARecord();
+    int refunds = 0;
+    ASSERT_TRUE(Fire(&refunds));
+    EXPECT_EQ(refunds, 1);
+    EXPECT_TRUE(board->CanGameResponse());
+    EXPECT_TRUE(board->canTip);
+    EXPECT_EQ(board->tableCards.size(), 3u);
+    EXPECT_FALSE(CorvaneUndo::Empty());
+    // And may fire again at once.
+    EXPECT_TRUE(Fire(&refunds));
+    EXPECT_EQ(refunds, 2);
+}
+
+TEST_F(BoosterEffects, OneFireworksAtATime) {
+    Table(Ranked(K::spade, 3), 0, 0);
+    Settle();
+    int refunds = 0;
+    ASSERT_TRUE(Fire(&refunds));
+    EXPECT_FALSE(Fire(&refunds));
+    EXPECT_EQ(refunds, 0);
+}
+
+TEST_F(BoosterEffects, TheWandSendsACardToTheStockWithItsDepartureEffects) {
+    CardController& letter = Table(WithTop(Ranked(K::heart, 8), CardTop::Letter), -200, 0);
+    CardController& remover = Table(WithTop(Ranked(K::spade, 5), CardTop::RemoveLetter), 200, 0);
+    Left(Ranked(K::club, 2));
+    Settle();
+    BoosterWand::SetIsChecked(true);
+    ASSERT_TRUE(board->isWandArmed && board->isWandArmed());
+    Tap(remover);
+    EXPECT_FALSE(BoosterWand::IsChecked());
+    EXPECT_FALSE(eventSystem->enabled());
+    Run(1.2f);
+    EXPECT_FALSE(letter.model().HasTop(CardTop::Letter));
+    ASSERT_FALSE(board->leftCards.empty());
+    EXPECT_EQ(board->leftCards.front(), &remover);
+    EXPECT_FALSE(remover.model().HasTop(CardTop::RemoveLetter));
+    EXPECT_TRUE(CorvaneUndo::Empty());
+    Run(0.5f);
+    EXPECT_TRUE(eventSystem->enabled());
+}
+
+TEST_F(BoosterEffects, AnUnarmedWandLeavesTapsToTheBoard) {
+    CardController& card = Table(Ranked(K::spade, 5), 0, 0);
+    Settle();
+    BoosterWand::SetIsChecked(false);
+    Tap(card);
+    EXPECT_EQ(board->currentSelectCard, &card);
+    EXPECT_TRUE(OnTable(card));
+}
+
+}  // namespace
