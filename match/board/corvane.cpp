@@ -200,6 +200,7 @@ void Corvane::Clear() {
     tipsCards.clear();
     currentSelectCard = nullptr;
     luckyRunning_ = false;
+    mergingHalves_.clear();
     lostDeclared_ = false;
     CorvaneUndo::Clear();
     // An undo lock left by a move in flight must not outlive the board it belonged to.

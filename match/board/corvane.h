@@ -243,6 +243,9 @@ class Corvane : public MonoSingleton<Corvane> {
 
     bool canGameResponse_ = true;
     bool luckyRunning_ = false;
+    // Triangle halves whose merge has started: a second scan running at the same time (a re-check
+    // overlapping the check of the next move) must not merge them again.
+    std::vector<const CardController*> mergingHalves_;
     bool lostDeclared_ = false;
     // Bumped by Clear: a tween callback or delayed call from an earlier board sees a stale number.
     unsigned generation_ = 0;

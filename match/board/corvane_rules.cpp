@@ -148,10 +148,12 @@ engine::Routine Corvane::TriangleRoutine(float wait) {
         if (card->model().HasTop(CardTop::UpperTriangle)) upper.push_back(card);
         if (card->model().HasTop(CardTop::LowerTriangle)) lower.push_back(card);
     }
-    // Only halves still on the table and still uncovered when the scan ends may merge.
+    // Only halves still on the table, still uncovered when the scan ends and not already merging (in
+    // the merge of a scan that overlapped this one) may merge.
     const auto stale = [this](const engine::Handle<CardController>& c) {
         return !c || std::find(tableCards.begin(), tableCards.end(), c.Get()) == tableCards.end() ||
-               !IsTableCardTapable(*c);
+               !IsTableCardTapable(*c) ||
+               std::find(mergingHalves_.begin(), mergingHalves_.end(), c.Get()) != mergingHalves_.end();
     };
     std::erase_if(upper, stale);
     std::erase_if(lower, stale);
@@ -173,16 +175,24 @@ engine::Routine Corvane::TriangleRoutine(float wait) {
 }
 
 void Corvane::MergeToTriangleCards(CardController& upper, CardController& lower) {
+    mergingHalves_.push_back(&upper);
+    mergingHalves_.push_back(&lower);
+    const auto merged = [this](const CardController* half) {
+        std::erase(mergingHalves_, half);
+    };
     lower.gameObject().SetAsLastSibling();
     engine::DoLocalMove(lower.transform(), upper.transform().localPosition(), 0.5f)
         .SetEase(engine::Ease::Linear)
-        .OnComplete(Guard([&upper, &lower] {
+        .OnComplete(Guard([&upper, &lower, merged] {
             upper.model().SetTop(CardTop::UpperTriangle, false);
             upper.RefreshContent();
             lower.gameObject().SetActive(false);
+            merged(&upper);
         }));
     engine::Handle<CardController> lowerHandle(&lower);
-    Later(0.52f, [this, lowerHandle] {
+    const CardController* lowerHalf = &lower;
+    Later(0.52f, [this, lowerHandle, lowerHalf, merged] {
+        merged(lowerHalf);
         if (CardController* card = lowerHandle.Get()) RemoveFromTable(*card);
         RefreshTableFaceUp(0);
         // A merge can open the last move or take it away: look again once the faces have turned.

@@ -265,4 +265,23 @@ TEST_F(RulesPairs, UncoveredTriangleHalvesMergeUpToTheSmallerCount) {
     EXPECT_TRUE(CorvaneUndo::Empty());
 }
 
+// A check started while an earlier one's merge is still moving (the re-check after a merge overlapping
+// the check of the next move) leaves the merging halves alone: one upper half takes one lower half.
+TEST_F(RulesPairs, AnOverlappingTriangleCheckDoesNotMergeAHalfTwice) {
+    EmptyBoard();
+    Left(Ranked(CardKind::diamond, 13));
+    // The lower halves lie below the upper one, so the half moving onto it never covers it.
+    CardController& first = Table(WithTop(Blank(), CardTop::LowerTriangle), -200, -150);
+    CardController& second = Table(WithTop(Blank(), CardTop::LowerTriangle), 200, -150);
+    CardController& upper = Table(WithTop(Ranked(CardKind::spade, 4), CardTop::UpperTriangle), 0, 250);
+    Settle();
+    board->CheckTriangleMerge(0);
+    Run(0.4f);  // the first scan is done and its merge is on its way
+    board->CheckTriangleMerge(0);
+    Run(2.0f);
+    EXPECT_FALSE(upper.model().HasTop(CardTop::UpperTriangle));
+    EXPECT_EQ(OnTable(first) + OnTable(second), 1) << "exactly one lower half went into the upper half";
+    EXPECT_EQ(board->tableCards.size(), 2u);
+}
+
 }  // namespace
