@@ -14,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/art/palette.h"
-#include "foundation/scene/back_level.h"
 #include "match/board/corvane.h"
 #include "match/game_manager_corvane.h"
 
@@ -29,8 +28,10 @@ namespace {
 constexpr float kCanvasToWorld = 0.01f;
 constexpr Vec3 kTableOrigin{0, 55, 0};
 constexpr float kRowY = -430;
-constexpr Vec3 kLeftStart{40, kRowY, 0};
-constexpr Vec3 kReserveStart{200, kRowY, 0};
+// The stock fans out to the left of its top card; the open reserve lies left of the mascot, who stands
+// at the bottom right.
+constexpr Vec3 kLeftStart{-40, kRowY, 0};
+constexpr Vec3 kReserveStart{120, kRowY, 0};
 constexpr Vec3 kMatchEnd{470, kRowY, 0};
 // The row's card places: one card at the level scale 1.
 constexpr Vec2 kSlotSize{104, 146};
@@ -67,16 +68,6 @@ GameObject& BuildBoardWorld(engine::Scene& scene, Corvane& board) {
     return *world;
 }
 
-// Back to the level scene, at the left end of the stock row (the top left holds the coin counter).
-void BuildBackButton(GameObject& game) {
-    GameObject* object = engine::CreateUiObject(game, "BackButton");
-    Place(*object, {0.5f, 0.5f}, {-300, kRowY}, {88, 88});
-    Picture(*object, "ui/button/back");
-    auto* handler = object->AddComponent<BackLevel>();
-    object->AddComponent<engine::Button>()->onClick.AddListener(*handler,
-                                                                [handler] { handler->BackToLevelScene(); });
-}
-
 engine::Button& BuildCatchAll(GameObject& game) {
     GameObject& object = FullScreen(game, "ButtonCatchAll");
     auto& image = Picture(object, "ui/pixel");
@@ -94,7 +85,6 @@ GameObject& BuildGameScreen(GameObject& canvas) {
 
     auto* board = game.AddComponent<Corvane>();
     BuildBoardWorld(canvas.scene(), *board);
-    BuildBackButton(game);
     // The board raises it above the screen's other parts whenever it shows it.
     board->buttonCatchAll = &BuildCatchAll(game);
     board->buttonCatchAll->gameObject().SetActive(false);

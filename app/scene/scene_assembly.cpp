@@ -28,6 +28,7 @@
 #include "foundation/scene/back_level.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
+#include "foundation/scene/sorting_layer_names.h"
 #include "foundation/startup/data_manager_startup.h"
 #include "foundation/widgets/effect_prefabs.h"
 #include "foundation/widgets/widget_prefabs.h"
@@ -52,9 +53,6 @@ constexpr float kCameraSize = 6.4f;
 // The fade sits above every screen and panel, whatever layers and orders they draw on.
 constexpr const char* kTopLayer = "UIFront";
 constexpr int kFadeOrder = 1000;
-
-const std::vector<std::string> kSortingLayers = {"Default", "Corvane", "Card",     "Guide",
-                                                 "Slot",    "Tip",     "BonusTip", "UIFront"};
 
 // The tall-screen fit of the camera belongs to SetSize on screens taller than 9:16; the window keeps 9:16.
 void BuildCamera(engine::Scene& scene) {
@@ -83,7 +81,7 @@ engine::Image& BuildFade(GameObject& canvas) {
 }  // namespace
 
 void BuildScene(engine::Scene& scene) {
-    engine::SortingLayers::Set(kSortingLayers);
+    engine::SortingLayers::Set(SceneSortingLayers());
     BuildCamera(scene);
 
     GameObject* eventObject = scene.CreateObject("EventSystem");

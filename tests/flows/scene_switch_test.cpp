@@ -75,14 +75,14 @@ TEST_F(SceneSwitchFlow, PlayFadesIntoTheGameAndTheMascotComesIn) {
     EXPECT_EQ(MascotPlaying(), "idle");
 }
 
-TEST_F(SceneSwitchFlow, LevelsGoesBackAndHidesTheMascotFirst) {
+TEST_F(SceneSwitchFlow, BackToTheLevelSceneHidesTheMascotFirst) {
     ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
     world.Advance(3.5);
     ASSERT_EQ(SceneMngr::currentScene, CurrentScene::Game);
 
-    ASSERT_TRUE(world.TapObject("/Canvas/objGame/BackButton"));
+    // What the result panels' continue buttons do.
+    SceneMngr::Instance()->GotoSceneLevel();
     EXPECT_EQ(LevelSwitches(), 1);
-    EXPECT_EQ(Taps(), 2u);
     EXPECT_EQ(MascotPlaying(), "init");
 
     world.Advance(0.35);

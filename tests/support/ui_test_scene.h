@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sorting_layers.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_query.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/panels/panel_links.h"
+#include "foundation/scene/sorting_layer_names.h"
 
 namespace testing_support {
 
@@ -31,6 +33,7 @@ class UiTestScene {
 
     UiTestScene() {
         engine::Screen::SetSize(720, 1280);
+        engine::SortingLayers::Set(SceneSortingLayers());
         engine::Input::Reset();
         engine::Time::Reset();
         audio = &engine::RecordingBackend::Install();

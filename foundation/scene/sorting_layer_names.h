@@ -1,0 +1,11 @@
+#pragma once
+// The scene's sorting layers, bottom first: the screens, the match table and its cards, the panels and
+// flying effects, the tips above them, and the fade on top.
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string>& SceneSortingLayers() {
+    static const std::vector<std::string> layers = {"Default", "Corvane", "Card",     "Guide",
+                                                    "Slot",    "Tip",     "BonusTip", "UIFront"};
+    return layers;
+}
