@@ -32,6 +32,7 @@
 #include "match/level_data_cv.h"
 #include "match/level_deal.h"
 #include "match/prefabs/card_prefab.h"
+#include "match/score/score_add_model.h"
 #include "tools/levelgen/level_design.h"
 
 namespace {
@@ -92,6 +93,12 @@ class SolutionReplay : public ::testing::TestWithParam<int> {
         RegisterCardPrefab();
         scene_.Boot();
         lost_ = board_->onLost.Connect([this](int) { ++lostDeclared_; });
+        // The game's scoring of every resolved pair and of the stock cards left at the win.
+        scored_ = board_->onPairScored.Connect([this](CardKind selected, CardKind tapped, engine::Vec3) {
+            ScoreAddModel::Instance().PushMatch(selected, tapped);
+            score_ += ScoreAddModel::Instance().matchScore;
+        });
+        bonus_ = board_->onWinCardArrived.Connect([this] { score_ += kWinCardPoints; });
     }
     void TearDown() override {
         engine::Input::Reset();
@@ -157,6 +164,8 @@ class SolutionReplay : public ::testing::TestWithParam<int> {
         for (int k = LevelDataManagerCV::Instance().GetLevelPlayTimes(level); k < line; ++k)
             LevelDataManagerCV::Instance().AddOneLevelPlayTimes(level);
         lostDeclared_ = 0;
+        score_ = 0;
+        ScoreAddModel::Instance().Reset();
         game_->SetActive(true);
         ASSERT_TRUE(Settle(Corvane::kInitDelay + 1.0f)) << where << ": the level start never takes input";
         ASSERT_TRUE(LevelDataCV::Instance().ParsedLevel()) << where;
@@ -192,6 +201,12 @@ class SolutionReplay : public ::testing::TestWithParam<int> {
             << where << ": " << board_->tableCards.size() << " cards left";
         EXPECT_TRUE(board_->isFinish) << where << ": no win sequence";
         EXPECT_EQ(lostDeclared_, 0) << where;
+        // Every stock card left flies off 0.1 s after the one before and scores on arrival.
+        const std::size_t stockLeft = board_->leftCards.size();
+        for (int i = 0; i < static_cast<int>(std::lround((0.1f * stockLeft + 1.5f) / kFrame)); ++i)
+            Step();
+        EXPECT_GT(score_, file.levelConfigs.at(kStageFirstStarScore))
+            << where << ": the solver's line, scored by the game, lights no star (" << score_ << ")";
         game_->SetActive(false);
         board_->Clear();
         Step();
@@ -240,6 +255,9 @@ class SolutionReplay : public ::testing::TestWithParam<int> {
     Corvane* board_ = nullptr;
     engine::Connection lost_;
     int lostDeclared_ = 0;
+    static constexpr int kWinCardPoints = 10;
+    engine::Connection scored_, bonus_;
+    int score_ = 0;
 };
 
 TEST_P(SolutionReplay, EveryFixedDealIsWonThroughTheBoard) {
