@@ -10,8 +10,9 @@
 namespace {
 
 constexpr const char* kSkeleton = "anim/avatar";
-// Canvas units per skeleton pixel: the panda stands about 230 units tall on the 720-wide screen.
-constexpr float kFigureScale = 0.78f;
+// Canvas units per skeleton pixel: the panda stands about 210 units tall on the 720-wide screen, at
+// the bottom right beside the open reserve, clear of the table above it.
+constexpr float kFigureScale = 0.72f;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ Avatar* BuildAvatar(engine::GameObject& screen, engine::GameObject& holder) {
     rect.SetAnchors({1, 0}, {1, 0});
     rect.SetPivot({0.5f, 0});
     rect.SetSizeDelta({200, 260});
-    rect.SetAnchoredPosition({-108, 196});
+    rect.SetAnchoredPosition({-100, 150});
 
     auto* graphic = figure->AddComponent<engine::SkeletonGraphic>();
     graphic->raycastTarget = false;  // taps go through the mascot to the table
