@@ -15,16 +15,6 @@ using namespace palette;
 
 constexpr float kPi = 3.14159265f;
 
-Recipe Ui(float w, float h, std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = w;
-    r.height = h;
-    r.scale = ArtLibrary::kUiScale;
-    r.pixelsPerUnit = ArtLibrary::kUiPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 Recipe Sliced(Recipe r, float border) {
     r.borderL = r.borderB = r.borderR = r.borderT = border;
     return r;
@@ -124,17 +114,17 @@ void RoundIcon(Painter& p, const char* family, const std::function<void(Painter&
 
 void AddLevelSceneRecipes(RecipeBook& book) {
     // The level path.
-    book["level/stop/won"] = Ui(120, 120, [](Painter& p) {
+    book["level/stop/won"] = UiRecipe(120, 120, [](Painter& p) {
         Disc(p, {60, 56}, 52, kGreenTop, kGreenBottom, kGreenRim);
     });
-    book["level/stop/current"] = Ui(120, 120, [](Painter& p) {
+    book["level/stop/current"] = UiRecipe(120, 120, [](Painter& p) {
         Disc(p, {60, 56}, 52, kGoldLight, kGold, kGoldDeep);
         p.Stroke(Circle({60, 56}, 40), 3, Color(1, 1, 1, 0.7f));
     });
-    book["level/stop/locked"] = Ui(120, 120, [](Painter& p) {
+    book["level/stop/locked"] = UiRecipe(120, 120, [](Painter& p) {
         Disc(p, {60, 56}, 52, kGreyTop, kGreyBottom, kGreyRim);
     });
-    book["level/stop/glow"] = Ui(200, 200, [](Painter& p) {
+    book["level/stop/glow"] = UiRecipe(200, 200, [](Painter& p) {
         p.Glow(Circle({100, 100}, 60), 36, kGoldLight.WithAlpha(0.9f));
         for (int k = 0; k < 12; ++k) {
             const float a = static_cast<float>(k) * kPi / 6;
@@ -144,11 +134,11 @@ void AddLevelSceneRecipes(RecipeBook& book) {
                    Color(1, 0.95f, 0.7f, 0.18f));
         }
     });
-    book["level/path/dot"] = Ui(24, 24, [](Painter& p) {
+    book["level/path/dot"] = UiRecipe(24, 24, [](Painter& p) {
         p.Shadow(Circle({12, 13}, 8), {0, 1}, 2, Color(0, 0, 0, 0.3f));
         p.Fill(Circle({12, 12}, 8), Vertical(4, kCream, 20, kCreamShade));
     });
-    book["level/lock"] = Ui(64, 64, [](Painter& p) {
+    book["level/lock"] = UiRecipe(64, 64, [](Painter& p) {
         VectorPath shackle = shape::Ring(Rounded(18, 6, 28, 34, 14), Rounded(24, 12, 16, 26, 8));
         Glyph(p, shackle, kGreyRim);
         Plate(p, 12, 26, 40, 30, 7, kGoldLight, kGoldDark, kGoldDeep);
@@ -157,24 +147,24 @@ void AddLevelSceneRecipes(RecipeBook& book) {
 
     // Chests.
     book["level/chest/star"] =
-        Ui(140, 140, [](Painter& p) { Chest(p, 140, 140, kPurpleTop, kPurpleBottom, kPurpleRim, true); });
+        UiRecipe(140, 140, [](Painter& p) { Chest(p, 140, 140, kPurpleTop, kPurpleBottom, kPurpleRim, true); });
     book["level/chest/level"] =
-        Ui(140, 140, [](Painter& p) { Chest(p, 140, 140, kBlueTop, kBlueBottom, kBlueRim, false); });
+        UiRecipe(140, 140, [](Painter& p) { Chest(p, 140, 140, kBlueTop, kBlueBottom, kBlueRim, false); });
 
     // Small parts.
     book["level/caption"] = Sliced(
-        Ui(120, 40, [](Painter& p) { Plate(p, 2, 2, 116, 33, 14, kPanel, kPanelShade, kPanelRim); }), 16);
-    book["level/badge"] = Ui(48, 48, [](Painter& p) {
+        UiRecipe(120, 40, [](Painter& p) { Plate(p, 2, 2, 116, 33, 14, kPanel, kPanelShade, kPanelRim); }), 16);
+    book["level/badge"] = UiRecipe(48, 48, [](Painter& p) {
         Disc(p, {24, 22}, 20, kRedTop, kRedBottom, kRedRim);
         TextGlyph(p, "!", {24, 22}, 26, kRedRim);
     });
-    book["level/tick"] = Ui(64, 64, [](Painter& p) {
+    book["level/tick"] = UiRecipe(64, 64, [](Painter& p) {
         Disc(p, {32, 30}, 28, kGreenTop, kGreenBottom, kGreenRim);
         VectorPath tick;
         tick.AddPolygon({{17, 31}, {22, 25}, {29, 32}, {43, 17}, {48, 23}, {29, 42}});
         Glyph(p, tick, kGreenRim);
     });
-    book["level/hand"] = Ui(96, 96, [](Painter& p) {
+    book["level/hand"] = UiRecipe(96, 96, [](Painter& p) {
         VectorPath arrow;
         arrow.AddPolygon({{48, 8}, {84, 46}, {62, 46}, {62, 86}, {34, 86}, {34, 46}, {12, 46}});
         p.Shadow(arrow, {0, 3}, 5, Color(0, 0, 0, 0.4f));
@@ -182,16 +172,16 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         p.Fill(arrow, Vertical(8, kGoldLight, 86, kOrangeBottom));
     });
     book["level/tile"] =
-        Sliced(Ui(160, 170,
+        Sliced(UiRecipe(160, 170,
                   [](Painter& p) { Plate(p, 4, 4, 152, 158, 22, Color::White(), kCreamShade, kPanelRim); }),
                30);
-    book["level/shelf"] = Sliced(Ui(120, 120,
+    book["level/shelf"] = Sliced(UiRecipe(120, 120,
                                     [](Painter& p) {
                                         p.Fill(Rounded(2, 2, 116, 116, 24), kPanelShade);
                                         p.Stroke(Rounded(3, 3, 114, 114, 24), 2, kPanelRim.WithAlpha(0.5f));
                                     }),
                                  30);
-    book["level/tabbar"] = Sliced(Ui(160, 112,
+    book["level/tabbar"] = Sliced(UiRecipe(160, 112,
                                      [](Painter& p) {
                                          p.Fill(Rounded(0, 8, 160, 104, 30),
                                                 Vertical(8, Color::Hex(0x7A4A22), 112, Color::Hex(0x4E2A10)));
@@ -199,8 +189,8 @@ void AddLevelSceneRecipes(RecipeBook& book) {
                                      }),
                                   34);
     book["level/tab/selected"] = Sliced(
-        Ui(128, 96, [](Painter& p) { Plate(p, 4, 2, 120, 88, 24, kGoldLight, kGold, kGoldDeep); }), 30);
-    book["level/ufo"] = Ui(96, 96, [](Painter& p) {
+        UiRecipe(128, 96, [](Painter& p) { Plate(p, 4, 2, 120, 88, 24, kGoldLight, kGold, kGoldDeep); }), 30);
+    book["level/ufo"] = UiRecipe(96, 96, [](Painter& p) {
         p.Fill(VectorPath().AddEllipse({48, 40}, 18, 16), Color(0.7f, 0.9f, 1, 0.9f));
         p.Fill(VectorPath().AddEllipse({48, 56}, 42, 14), Vertical(42, kGreyTop, 70, kGreyBottom));
         for (float x : {22.0f, 48.0f, 74.0f})
@@ -208,14 +198,14 @@ void AddLevelSceneRecipes(RecipeBook& book) {
     });
 
     // Side and tab icons.
-    book["level/icon/calendar"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/calendar"] = UiRecipe(120, 120, [](Painter& p) {
         Plate(p, 16, 22, 88, 84, 14, Color::White(), kCreamShade, kRedRim);
         p.Fill(Rounded(16, 22, 88, 26, 12), Vertical(22, kRedTop, 48, kRedBottom));
         for (float x : {38.0f, 82.0f})
             p.Fill(Rounded(x - 4, 12, 8, 20, 4), kGreyBottom);
         TextGlyph(p, "7", {60, 78}, 44, kRedRim);
     });
-    book["level/icon/spin"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/spin"] = UiRecipe(120, 120, [](Painter& p) {
         const Vec2 c{60, 60};
         p.Shadow(Circle(c, 50), {0, 3}, 5, Color(0, 0, 0, 0.4f));
         p.Fill(Circle(c, 50), kGoldDeep);
@@ -235,10 +225,10 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         pointer.AddPolygon({{50, 2}, {70, 2}, {60, 22}});
         p.Fill(pointer, kRed);
     });
-    book["level/icon/settings"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/settings"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "blue", [](Painter& q, Vec2 c) { Glyph(q, Gear(c, 30), kBlueRim); });
     });
-    book["level/icon/leaderboard"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/leaderboard"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "purple", [](Painter& q, Vec2 c) {
             VectorPath bars;
             bars.AddRoundedRect(c.x - 30, c.y - 2, 18, 28, 3);
@@ -247,7 +237,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
             Glyph(q, bars, kPurpleRim);
         });
     });
-    book["level/icon/home"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/home"] = UiRecipe(120, 120, [](Painter& p) {
         VectorPath house;
         house.AddPolygon({{60, 14}, {106, 56}, {92, 56}, {92, 102}, {28, 102}, {28, 56}, {14, 56}});
         p.Shadow(house, {0, 3}, 5, Color(0, 0, 0, 0.4f));
@@ -255,7 +245,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         p.Fill(house, Vertical(14, kRedTop, 102, kRedBottom));
         p.Fill(Rounded(50, 70, 20, 32, 5), kPanelRimDark);
     });
-    book["level/icon/farm"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/farm"] = UiRecipe(120, 120, [](Painter& p) {
         VectorPath barn;
         barn.AddPolygon({{14, 50}, {60, 16}, {106, 50}, {106, 104}, {14, 104}});
         p.Shadow(barn, {0, 3}, 5, Color(0, 0, 0, 0.4f));
@@ -264,7 +254,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         p.Fill(Rounded(40, 62, 40, 42, 4), Color::White());
         p.Fill(Rounded(44, 66, 32, 38, 3), kPanelRim);
     });
-    book["level/icon/flower"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/flower"] = UiRecipe(120, 120, [](Painter& p) {
         const Vec2 c{60, 52};
         p.Fill(Rounded(56, 60, 8, 50, 4), kLeafGreenDark);
         p.Fill(shape::Leaf({60, 92}, {86, 74}, 14), kLeafGreen);
@@ -275,34 +265,34 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         }
         Disc(p, c, 14, kGoldLight, kGold, kGoldDeep);
     });
-    book["level/icon/music"] = Ui(96, 96, [](Painter& p) {
+    book["level/icon/music"] = UiRecipe(96, 96, [](Painter& p) {
         VectorPath note;
         note.AddEllipse({34, 70}, 14, 11)
             .AddRoundedRect(42, 16, 8, 56, 3)
             .AddPolygon({{42, 16}, {76, 26}, {76, 38}, {42, 28}});
         Glyph(p, shape::Solid(note), kBlueRim);
     });
-    book["level/icon/sound"] = Ui(96, 96, [](Painter& p) {
+    book["level/icon/sound"] = UiRecipe(96, 96, [](Painter& p) {
         VectorPath speaker;
         speaker.AddPolygon({{16, 38}, {32, 38}, {52, 20}, {52, 76}, {32, 58}, {16, 58}});
         Glyph(p, speaker, kBlueRim);
         p.Stroke(VectorPath(shape::Arc({54, 48}, 16, 5, -50, 50)), 1, Color::White());
         Glyph(p, shape::Arc({54, 48}, 22, 6, -50, 50), kBlueRim);
     });
-    book["level/icon/globe"] = Ui(96, 96, [](Painter& p) {
+    book["level/icon/globe"] = UiRecipe(96, 96, [](Painter& p) {
         const Vec2 c{48, 48};
         Glyph(p, shape::Ring(Circle(c, 34), Circle(c, 28)), kBlueRim);
         Glyph(p, shape::Ring(VectorPath().AddEllipse(c, 14, 34), VectorPath().AddEllipse(c, 9, 28)),
               kBlueRim);
         Glyph(p, Rounded(16, 45, 64, 6, 3), kBlueRim);
     });
-    book["level/icon/help"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/help"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "green", [](Painter& q, Vec2 c) { TextGlyph(q, "?", c, 62, kGreenRim); });
     });
-    book["level/icon/rate"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/rate"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "orange", [](Painter& q, Vec2 c) { Glyph(q, shape::RoundStar(c, 32), kOrangeRim); });
     });
-    book["level/icon/share"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/share"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "blue", [](Painter& q, Vec2 c) {
             VectorPath s;
             s.AddCircle({c.x - 18, c.y}, 10)
@@ -315,7 +305,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
             Glyph(q, shape::Solid(s), kBlueRim);
         });
     });
-    book["level/icon/noads"] = Ui(120, 120, [](Painter& p) {
+    book["level/icon/noads"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "red", [](Painter& q, Vec2 c) {
             TextGlyph(q, "AD", c, 36, kRedRim);
             VectorPath slash;
@@ -324,14 +314,14 @@ void AddLevelSceneRecipes(RecipeBook& book) {
             q.Fill(slash, Color::White());
         });
     });
-    book["level/icon/leave"] = Ui(96, 96, [](Painter& p) {
+    book["level/icon/leave"] = UiRecipe(96, 96, [](Painter& p) {
         VectorPath door = shape::Ring(Rounded(18, 14, 40, 68, 6), Rounded(26, 22, 24, 52, 3));
         Glyph(p, door, kRedRim);
         VectorPath arrow;
         arrow.AddPolygon({{40, 44}, {64, 44}, {64, 34}, {84, 48}, {64, 62}, {64, 52}, {40, 52}});
         Glyph(p, arrow, kRedRim);
     });
-    book["level/icon/video"] = Ui(96, 96, [](Painter& p) {
+    book["level/icon/video"] = UiRecipe(96, 96, [](Painter& p) {
         Glyph(p, Rounded(12, 26, 52, 44, 8), kPurpleRim);
         VectorPath lens;
         lens.AddPolygon({{66, 40}, {86, 28}, {86, 68}, {66, 56}});
@@ -339,7 +329,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
     });
 
     // The title.
-    book["level/logo"] = Ui(600, 220, [](Painter& p) {
+    book["level/logo"] = UiRecipe(600, 220, [](Painter& p) {
         // The rim is the word drawn dark around itself: eight copies, then the gold word on top.
         const Vec2 c{300, 100};
         for (int k = 0; k < 8; ++k) {
@@ -355,7 +345,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         }
         p.Text("SOLITAIRE", {c.x, 190}, 40, Paint::Solid(Color::White()));
     });
-    book["level/mascot"] = Ui(120, 120, [](Painter& p) {
+    book["level/mascot"] = UiRecipe(120, 120, [](Painter& p) {
         const Vec2 c{60, 62};
         Disc(p, c, 50, Color::Hex(0xFFE0B8), Color::Hex(0xF2B98A), kPanelRim);
         p.Fill(shape::Crown({60, 18}, 54, 28), Vertical(4, kGoldLight, 32, kGoldDark));
@@ -368,7 +358,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
     });
 
     // The lucky wheel: eight sectors, sector k at 45k degrees anticlockwise from the top.
-    book["level/spin/wheel"] = Ui(500, 500, [](Painter& p) {
+    book["level/spin/wheel"] = UiRecipe(500, 500, [](Painter& p) {
         const Vec2 c{250, 250};
         p.Shadow(Circle(c, 244), {0, 6}, 10, Color(0, 0, 0, 0.45f));
         p.Fill(Circle(c, 244), Vertical(0, kGoldLight, 500, kGoldDeep));
@@ -390,7 +380,7 @@ void AddLevelSceneRecipes(RecipeBook& book) {
             p.Fill(Circle({c.x + std::cos(a) * 233, c.y + std::sin(a) * 233}, 6), Color::White());
         }
     });
-    book["level/spin/pointer"] = Ui(70, 90, [](Painter& p) {
+    book["level/spin/pointer"] = UiRecipe(70, 90, [](Painter& p) {
         VectorPath tip;
         tip.AddPolygon({{35, 86}, {6, 26}, {64, 26}});
         tip.AddCircle({35, 28}, 26);
@@ -399,20 +389,20 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         p.Stroke(solid, 4, kRedRim);
         p.Fill(solid, Vertical(0, kRedTop, 90, kRedBottom));
     });
-    book["level/spin/hub"] = Ui(110, 110, [](Painter& p) {
+    book["level/spin/hub"] = UiRecipe(110, 110, [](Painter& p) {
         Disc(p, {55, 53}, 48, kGoldLight, kGold, kGoldDeep);
         p.Fill(shape::RoundStar({55, 53}, 26), Color::White());
     });
 
     // The calendar's days.
     book["level/day"] =
-        Sliced(Ui(120, 120,
+        Sliced(UiRecipe(120, 120,
                   [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, Color::White(), kCreamShade, kPanelRim); }),
                28);
     book["level/day/wide"] = Sliced(
-        Ui(120, 120, [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, kGoldLight, kCreamShade, kGoldDeep); }),
+        UiRecipe(120, 120, [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, kGoldLight, kCreamShade, kGoldDeep); }),
         28);
-    book["level/day/current"] = Sliced(Ui(120, 120,
+    book["level/day/current"] = Sliced(UiRecipe(120, 120,
                                           [](Painter& p) {
                                               p.Glow(Rounded(10, 10, 100, 100, 20), 10, kGold);
                                               p.Stroke(Rounded(6, 6, 108, 108, 22), 6, kGold);

@@ -20,16 +20,6 @@ namespace {
 
 using namespace palette;
 
-Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = w;
-    r.height = h;
-    r.scale = ArtLibrary::kUiScale;
-    r.pixelsPerUnit = ArtLibrary::kUiPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 // Drawn at the card's density, so that a world sprite of w units lines up with a card of 120.
 Recipe WorldRecipe(float w, float h, std::function<void(Painter&)> draw) {
     Recipe r;

@@ -32,6 +32,9 @@ void AddResultsRecipes(RecipeBook& book);
 void AddStoreRecipes(RecipeBook& book);
 void AddLevelSceneRecipes(RecipeBook& book);
 
+// A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
+Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);
+
 // Shared by card and overlay recipes: the card's outline, in design units of the card frame.
 VectorPath CardOutline(float inset = 0);
 inline constexpr float kCardW = 120, kCardH = 168, kCardRadius = 11;

@@ -11,16 +11,6 @@ namespace art {
 
 namespace {
 
-Recipe Ui(float w, float h, std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = w;
-    r.height = h;
-    r.scale = ArtLibrary::kUiScale;
-    r.pixelsPerUnit = ArtLibrary::kUiPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 // A round pink piggy seen from the side, a coin slot on its back; `full` gives it a gold glow and
 // closed happy eyes.
 void DrawPiggy(Painter& p, bool full) {
@@ -161,12 +151,12 @@ void DrawGear(Painter& p) {
 }  // namespace
 
 void AddResultsRecipes(RecipeBook& book) {
-    book["results/piggy"] = Ui(200, 190, [](Painter& p) { DrawPiggy(p, false); });
-    book["results/piggy/full"] = Ui(200, 190, [](Painter& p) { DrawPiggy(p, true); });
-    book["results/wheel"] = Ui(400, 400, DrawWheel);
-    book["results/wheel/pointer"] = Ui(80, 86, DrawPointer);
-    book["results/clock"] = Ui(64, 64, DrawClock);
-    book["results/settings"] = Ui(88, 88, DrawGear);
+    book["results/piggy"] = UiRecipe(200, 190, [](Painter& p) { DrawPiggy(p, false); });
+    book["results/piggy/full"] = UiRecipe(200, 190, [](Painter& p) { DrawPiggy(p, true); });
+    book["results/wheel"] = UiRecipe(400, 400, DrawWheel);
+    book["results/wheel/pointer"] = UiRecipe(80, 86, DrawPointer);
+    book["results/clock"] = UiRecipe(64, 64, DrawClock);
+    book["results/settings"] = UiRecipe(88, 88, DrawGear);
 }
 
 }  // namespace art

@@ -11,16 +11,6 @@ namespace {
 
 using namespace palette;
 
-Recipe StoreRecipe(float w, float h, std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = w;
-    r.height = h;
-    r.scale = ArtLibrary::kUiScale;
-    r.pixelsPerUnit = ArtLibrary::kUiPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 void Coin(Painter& p, Vec2 c, float r) {
     VectorPath edge, face;
     edge.AddEllipse({c.x, c.y + r * 0.16f}, r, r * 0.55f);
@@ -143,25 +133,25 @@ void JackpotBall(Painter& p) {
 }  // namespace
 
 void AddStoreRecipes(RecipeBook& book) {
-    Recipe row = StoreRecipe(120, 80, Row);
+    Recipe row = UiRecipe(120, 80, Row);
     row.borderL = row.borderR = 24;
     row.borderB = row.borderT = 24;
     book["store/row"] = row;
     for (int k = 0; k < 6; ++k)
         book["store/coin_pile/" + std::to_string(k)] =
-            StoreRecipe(120, 110, [k](Painter& p) { CoinPile(p, k); });
-    book["store/badge"] = StoreRecipe(130, 130, [](Painter& p) { Badge(p); });
-    book["store/piggy"] = StoreRecipe(120, 100, Piggy);
-    book["store/heart_plus"] = StoreRecipe(96, 96, [](Painter& p) {
+            UiRecipe(120, 110, [k](Painter& p) { CoinPile(p, k); });
+    book["store/badge"] = UiRecipe(130, 130, [](Painter& p) { Badge(p); });
+    book["store/piggy"] = UiRecipe(120, 100, Piggy);
+    book["store/heart_plus"] = UiRecipe(96, 96, [](Painter& p) {
         Heart(p, {44, 50}, 74);
         Badge(p, {72, 26}, "+", kGreenBottom);
     });
-    book["store/heart_unlimited"] = StoreRecipe(96, 96, [](Painter& p) {
+    book["store/heart_unlimited"] = UiRecipe(96, 96, [](Painter& p) {
         Heart(p, {44, 50}, 74);
         Badge(p, {72, 26}, "\u221E", kPurpleBottom);
     });
-    book["store/no_ads"] = StoreRecipe(200, 200, NoAds);
-    book["store/jackpot_ball"] = StoreRecipe(96, 96, JackpotBall);
+    book["store/no_ads"] = UiRecipe(200, 200, NoAds);
+    book["store/jackpot_ball"] = UiRecipe(96, 96, JackpotBall);
 }
 
 }  // namespace art

@@ -8,11 +8,6 @@
 #include "foundation/art/palette.h"
 
 namespace art {
-namespace {
-
-using namespace palette;
-using engine::kDeg2Rad;
-using engine::kPi;
 
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw) {
     Recipe r;
@@ -23,6 +18,12 @@ Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw) {
     r.draw = std::move(draw);
     return r;
 }
+
+namespace {
+
+using namespace palette;
+using engine::kDeg2Rad;
+using engine::kPi;
 
 Recipe Sliced(Recipe r, float l, float b, float rt, float t) {
     r.borderL = l;
