@@ -26,6 +26,7 @@
 #include "match/game_manager_corvane.h"
 #include "match/level_data_cv.h"
 #include "store/system_porting.h"
+#include "tests/flows/packed_level_root.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -54,16 +55,6 @@ std::string DealLine(const std::vector<int>& codes) {
 class MatchBoardFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "corvane-flow-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        // The shipped assets, with level and deal folders of the test's own.
-        previousRoot_ = engine::Resources::Root();
-        for (const auto& entry : fs::directory_iterator(previousRoot_)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "LevelsEn" && name != "InputEn") fs::create_symlink(entry.path(), root_ / name);
-        }
-        engine::Resources::SetRoot(root_);
         // Level 1 pairs up: 7 7 9 9 on the table, seven more in the stock.
         Pack(1, LevelText(7), DealLine({7, 20, 9, 22, 2, 3, 5, 15, 16, 18, 30}));
         // Level 2 has no pair at all: 9 4 6 8 on the table, seven others in the stock.
@@ -73,22 +64,10 @@ class MatchBoardFlow : public ::testing::Test {
     }
     void TearDown() override {
         engine::Settings::Clear();
-        engine::Resources::SetRoot(previousRoot_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
-    void Pack(int level, const std::string& xml, const std::string& deal) {
-        const std::vector<std::uint8_t> bytes(xml.begin(), xml.end());
-        const std::u16string chars = DataUtil::GetEncryptString(bytes);
-        Write(LevelDataCV::LevelResourceName(level) + ".xml", std::string(chars.begin(), chars.end()));
-        Write(LevelDataCV::DealResourceName(level) + ".txt", DataUtil::GetEncryptString(deal + "\n"));
-    }
-    void Write(const std::string& name, const std::string& content) {
-        const fs::path path = root_ / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-    }
+    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
+    void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }
 
     // Boots with start_level set and waits until the board takes taps.
     Corvane& StartAt(int level) {
@@ -113,8 +92,9 @@ class MatchBoardFlow : public ::testing::Test {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
 
+    // Declared first: the levels' resource root outlives the game that reads from it.
+    flows_support::PackedLevelRoot levels_;
     testing_support::HeadlessWorld world;
-    fs::path root_, previousRoot_;
 };
 
 TEST_F(MatchBoardFlow, ALevelStartedFromTheBootIsTappedToAWin) {

@@ -30,6 +30,7 @@
 #include "match/score/corvane_score.h"
 #include "match/score/star_progress.h"
 #include "match/undo/corvane_undo.h"
+#include "tests/flows/packed_level_root.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -73,15 +74,6 @@ constexpr int Diamond(int rank) {
 class PlayFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "corvane-play-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        previousRoot_ = engine::Resources::Root();
-        for (const auto& entry : fs::directory_iterator(previousRoot_)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "LevelsEn" && name != "InputEn") fs::create_symlink(entry.path(), root_ / name);
-        }
-        engine::Resources::SetRoot(root_);
         // Level 1: mixed, black, black, two spades, black (5 + 10 + 20 + 50 + 60), two stock cards.
         Pack(1, LevelText(10, 2),
              DealLine({Spade(7), Heart(7), Spade(9), Club(9), Club(5), Spade(5), Spade(3), Spade(3), Club(2),
@@ -97,22 +89,10 @@ class PlayFlow : public ::testing::Test {
     }
     void TearDown() override {
         engine::Settings::Clear();
-        engine::Resources::SetRoot(previousRoot_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
-    void Pack(int level, const std::string& xml, const std::string& deal) {
-        const std::vector<std::uint8_t> bytes(xml.begin(), xml.end());
-        const std::u16string chars = DataUtil::GetEncryptString(bytes);
-        Write(LevelDataCV::LevelResourceName(level) + ".xml", std::string(chars.begin(), chars.end()));
-        Write(LevelDataCV::DealResourceName(level) + ".txt", DataUtil::GetEncryptString(deal + "\n"));
-    }
-    void Write(const std::string& name, const std::string& content) {
-        const fs::path path = root_ / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-    }
+    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
+    void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }
     Corvane& StartAt(int level) {
         engine::Settings::Set("start_level", std::to_string(level));
         world.Start();
@@ -154,8 +134,9 @@ class PlayFlow : public ::testing::Test {
         return n;
     }
 
+    // Declared first: the levels' resource root outlives the game that reads from it.
+    flows_support::PackedLevelRoot levels_;
     testing_support::HeadlessWorld world;
-    fs::path root_, previousRoot_;
 };
 
 TEST_F(PlayFlow, AScoredRunLandsItsPointsChainAndStars) {

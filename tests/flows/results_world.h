@@ -25,6 +25,7 @@
 #include "match/card_controller.h"
 #include "match/level_data_cv.h"
 #include "store/system_porting.h"
+#include "tests/flows/packed_level_root.h"
 #include "tests/support/headless_world.h"
 
 namespace results_flow {
@@ -38,15 +39,6 @@ class ResultsWorld {
     static constexpr int kStuckLevels[] = {2, 14};
 
     ResultsWorld() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-results-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        previousRoot_ = engine::Resources::Root();
-        for (const auto& entry : fs::directory_iterator(previousRoot_)) {
-            const std::string name = entry.path().filename().string();
-            if (name != "LevelsEn" && name != "InputEn") fs::create_symlink(entry.path(), root_ / name);
-        }
-        engine::Resources::SetRoot(root_);
         // Four pairs on the table (codes 13 apart share a rank); no two cards of the same rank anywhere.
         for (int level : kPairLevels)
             Pack(level, LevelText(), DealLine({7, 20, 9, 22, 10, 23, 11, 24, 2, 3, 5}));
@@ -55,9 +47,6 @@ class ResultsWorld {
     }
     ~ResultsWorld() {
         engine::Input::SetDeveloperKeys(false);
-        engine::Resources::SetRoot(previousRoot_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     // Boots the game, then sets what the test needs over the first run's values: no coins or tools, a
@@ -136,6 +125,8 @@ class ResultsWorld {
     }
     int Int(const std::string& key) { return world.store().GetInt(key, 0); }
 
+    // Declared first: the levels' resource root outlives the game that reads from it.
+    flows_support::PackedLevelRoot levels_;
     testing_support::HeadlessWorld world;
 
   private:
@@ -159,23 +150,7 @@ class ResultsWorld {
         return line + "},";
     }
     // The deal file holds one line per play of the level; every play here deals the same.
-    void Pack(int level, const std::string& xml, const std::string& deal) {
-        const std::vector<std::uint8_t> bytes(xml.begin(), xml.end());
-        const std::u16string chars = DataUtil::GetEncryptString(bytes);
-        Write(LevelDataCV::LevelResourceName(level) + ".xml", std::string(chars.begin(), chars.end()));
-        std::string lines;
-        for (int play = 0; play < 4; ++play)
-            lines += deal + "\n";
-        Write(LevelDataCV::DealResourceName(level) + ".txt", DataUtil::GetEncryptString(lines));
-    }
-    void Write(const std::string& name, const std::string& content) {
-        const fs::path path = root_ / name;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
-    }
-
-    fs::path root_;
-    fs::path previousRoot_;
+    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal, 4); }
 };
 
 }  // namespace results_flow
