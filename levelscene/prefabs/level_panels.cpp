@@ -26,20 +26,6 @@ constexpr int kVideoNotReadyText = 63;
 constexpr int kFreeCoinsText = 76;
 constexpr int kNextText = 93;
 
-std::string Text(int id) {
-    return MultiLanguage::GetLanguageStringById(id);
-}
-
-// The panel's ribbon title across the top of its body.
-engine::Text* Ribbon(GameObject& body, Vec2 bodySize, std::string title) {
-    auto* ribbon = Child(body, "Ribbon", {460, 104}, {0, bodySize.y / 2 - 16});
-    Art(*ribbon, "ui/panel/ribbon", palette::kRedBottom);
-    engine::Text* text = LabelChild(*ribbon, std::move(title), 46, palette::kRedRim);
-    engine::RectTransform::Of(text->gameObject()).SetOffsetMin({30, 14});
-    engine::RectTransform::Of(text->gameObject()).SetOffsetMax({-30, -6});
-    return text;
-}
-
 void Close(GameObject& body, Vec2 bodySize, std::function<void()> onPress) {
     ArtButton(body, "ButtonClose", "ui/button/close", {84, 84}, {bodySize.x / 2 - 30, bodySize.y / 2 - 30},
               std::move(onPress));

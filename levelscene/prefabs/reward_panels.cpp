@@ -31,19 +31,6 @@ constexpr int kLevelChestText = 98;
 constexpr int kStarChestText = 102;
 constexpr int kCollectStarsText = 103;
 
-std::string Text(int id) {
-    return MultiLanguage::GetLanguageStringById(id);
-}
-
-engine::Text* Ribbon(GameObject& body, Vec2 bodySize, std::string title) {
-    auto* ribbon = Child(body, "Ribbon", {460, 104}, {0, bodySize.y / 2 - 16});
-    Art(*ribbon, "ui/panel/ribbon", palette::kRedBottom);
-    engine::Text* text = LabelChild(*ribbon, std::move(title), 46, palette::kRedRim);
-    engine::RectTransform::Of(text->gameObject()).SetOffsetMin({30, 14});
-    engine::RectTransform::Of(text->gameObject()).SetOffsetMax({-30, -6});
-    return text;
-}
-
 engine::Button* Wide(GameObject& body, std::string name, const char* art, engine::Color rim, std::string text,
                      Vec2 at, std::function<void()> onPress, Vec2 size = {300, 104}) {
     engine::Button* button = ArtButton(body, std::move(name), art, size, at, std::move(onPress));

@@ -1,6 +1,8 @@
 #include "levelscene/prefabs/ui_parts.h"
 
 #include "foundation/panels/panel_art.h"
+#include "foundation/art/palette.h"
+#include "localisation/multi_language.h"
 #include "localisation/scene_fonts.h"
 
 namespace ui_parts {
@@ -61,6 +63,19 @@ engine::Button* ArtButton(engine::GameObject& parent, std::string name, std::str
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onPress));
     return button;
+}
+
+std::string Text(int id) {
+    return MultiLanguage::GetLanguageStringById(id);
+}
+
+engine::Text* Ribbon(engine::GameObject& body, engine::Vec2 bodySize, std::string title) {
+    auto* ribbon = Child(body, "Ribbon", {460, 104}, {0, bodySize.y / 2 - 16});
+    Art(*ribbon, "ui/panel/ribbon", palette::kRedBottom);
+    engine::Text* text = LabelChild(*ribbon, std::move(title), 46, palette::kRedRim);
+    engine::RectTransform::Of(text->gameObject()).SetOffsetMin({30, 14});
+    engine::RectTransform::Of(text->gameObject()).SetOffsetMax({-30, -6});
+    return text;
 }
 
 }  // namespace ui_parts

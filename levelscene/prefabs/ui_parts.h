@@ -33,4 +33,9 @@ engine::Text* LabelChild(engine::GameObject& parent, std::string text, int size,
 engine::Button* ArtButton(engine::GameObject& parent, std::string name, std::string_view art,
                           engine::Vec2 size, engine::Vec2 at, std::function<void()> onPress);
 
+// The text of that id in the player's language.
+std::string Text(int id);
+// A panel's red ribbon title across the top of its body.
+engine::Text* Ribbon(engine::GameObject& body, engine::Vec2 bodySize, std::string title);
+
 }  // namespace ui_parts
