@@ -38,21 +38,14 @@ bool Corvane::Undo() {
             UndoTriangle(record);
             break;
         case UserAction::LetterOpen:
-        case UserAction::LetterRedOpen: {
-            const CardTop top =
-                record.userAction == UserAction::LetterOpen ? CardTop::Letter : CardTop::LetterRed;
-            for (CardController* card : record.listCards) {
-                card->model().SetTop(top, true);
-                card->RefreshContent();
-            }
-            UnlockUndo();
-            Undo();
-            break;
-        }
+        case UserAction::LetterRedOpen:
         case UserAction::VineGreenRemove:
         case UserAction::VineRedRemove: {
-            const CardTop top =
-                record.userAction == UserAction::VineGreenRemove ? CardTop::VineGreen : CardTop::VineRed;
+            // A side effect of the pair below it: its marks come back, then the pair is undone too.
+            const CardTop top = record.userAction == UserAction::LetterOpen        ? CardTop::Letter
+                                : record.userAction == UserAction::LetterRedOpen   ? CardTop::LetterRed
+                                : record.userAction == UserAction::VineGreenRemove ? CardTop::VineGreen
+                                                                                   : CardTop::VineRed;
             for (CardController* card : record.listCards) {
                 card->model().SetTop(top, true);
                 card->RefreshContent();

@@ -45,43 +45,17 @@ std::string LevelText(int stock) {
            std::to_string(4 + stock) + "</PreData>\n</Root>\n";
 }
 
-std::string DealLine(const std::vector<int>& codes) {
-    std::string line = "{666,\t";
-    for (int c : codes)
-        line += std::to_string(c) + ", ";
-    return line + "},";
-}
-
-class MatchBoardFlow : public ::testing::Test {
+class MatchBoardFlow : public flows_support::PackedLevelFlow {
   protected:
     void SetUp() override {
         // Level 1 pairs up: 7 7 9 9 on the table, seven more in the stock.
-        Pack(1, LevelText(7), DealLine({7, 20, 9, 22, 2, 3, 5, 15, 16, 18, 30}));
+        Pack(1, LevelText(7), flows_support::DealLine({7, 20, 9, 22, 2, 3, 5, 15, 16, 18, 30}));
         // Level 2 has no pair at all: 9 4 6 8 on the table, seven others in the stock.
-        Pack(2, LevelText(7), DealLine({9, 4, 6, 8, 2, 3, 5, 7, 10, 11, 12}));
+        Pack(2, LevelText(7), flows_support::DealLine({9, 4, 6, 8, 2, 3, 5, 7, 10, 11, 12}));
         // Level 3 cannot be read.
         Write(LevelDataCV::LevelResourceName(3) + ".xml", "not a level");
     }
-    void TearDown() override {
-        engine::Settings::Clear();
-    }
 
-    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
-    void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }
-
-    // Boots with start_level set and waits until the board takes taps.
-    Corvane& StartAt(int level) {
-        engine::Settings::Set("start_level", std::to_string(level));
-        world.Start();
-        world.Advance(5.0);
-        Corvane* board = Corvane::Instance();
-        EXPECT_NE(board, nullptr);
-        return *board;
-    }
-    void Tap(const CardController& card) {
-        const engine::Vec3 p = card.transform().position();
-        world.TapWorld(p.x, p.y);
-    }
     bool Logged(const std::string& text) const {
         const auto& lines = world.log().Lines();
         return std::any_of(lines.begin(), lines.end(),
@@ -91,10 +65,6 @@ class MatchBoardFlow : public ::testing::Test {
         const auto codes = world.host().codes();
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     }
-
-    // Declared first: the levels' resource root outlives the game that reads from it.
-    flows_support::PackedLevelRoot levels_;
-    testing_support::HeadlessWorld world;
 };
 
 TEST_F(MatchBoardFlow, ALevelStartedFromTheBootIsTappedToAWin) {

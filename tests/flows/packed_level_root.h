@@ -10,9 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
+#include "engine/core/settings.h"
 #include "foundation/ciphers/data_util.h"
+#include "match/board/corvane.h"
+#include "match/card_controller.h"
 #include "match/level_data_cv.h"
+#include "tests/support/headless_world.h"
 
 namespace flows_support {
 
@@ -57,6 +62,40 @@ class PackedLevelRoot {
   private:
     std::filesystem::path root_;
     std::filesystem::path previousRoot_;
+};
+
+// A deal file's line: the marker item, the codes, and the trailing comma the reader needs.
+inline std::string DealLine(const std::vector<int>& codes) {
+    std::string line = "{666,\t";
+    for (int c : codes)
+        line += std::to_string(c) + ", ";
+    return line + "},";
+}
+
+// A flow on levels of the test's own, started straight on one level.
+class PackedLevelFlow : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::Settings::Clear(); }
+
+    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
+    void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }
+    // Boots with start_level set and waits until the board takes taps.
+    Corvane& StartAt(int level) {
+        engine::Settings::Set("start_level", std::to_string(level));
+        world.Start();
+        world.Advance(5.0);
+        Corvane* board = Corvane::Instance();
+        EXPECT_NE(board, nullptr);
+        return *board;
+    }
+    void Tap(const CardController& card) {
+        const engine::Vec3 p = card.transform().position();
+        world.TapWorld(p.x, p.y);
+    }
+
+    // Declared first: the levels' resource root outlives the game that reads from it.
+    PackedLevelRoot levels_;
+    testing_support::HeadlessWorld world;
 };
 
 }  // namespace flows_support

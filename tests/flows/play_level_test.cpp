@@ -50,13 +50,6 @@ std::string LevelText(int table, int stock, const std::string& extra = "") {
            std::to_string(table + stock) + "</PreData>\n" + extra + "</Root>\n";
 }
 
-std::string DealLine(const std::vector<int>& codes) {
-    std::string line = "{666,\t";
-    for (int c : codes)
-        line += std::to_string(c) + ", ";
-    return line + "},";
-}
-
 // Codes: rank + 13 x suit (spade 0, heart 1, club 2, diamond 3).
 constexpr int Spade(int rank) {
     return rank;
@@ -71,39 +64,21 @@ constexpr int Diamond(int rank) {
     return 39 + rank;
 }
 
-class PlayFlow : public ::testing::Test {
+class PlayFlow : public flows_support::PackedLevelFlow {
   protected:
     void SetUp() override {
         // Level 1: mixed, black, black, two spades, black (5 + 10 + 20 + 50 + 60), two stock cards.
         Pack(1, LevelText(10, 2),
-             DealLine({Spade(7), Heart(7), Spade(9), Club(9), Club(5), Spade(5), Spade(3), Spade(3), Club(2),
-                       Spade(2), Diamond(11), Diamond(12)}));
+             flows_support::DealLine({Spade(7), Heart(7), Spade(9), Club(9), Club(5), Spade(5), Spade(3),
+                                      Spade(3), Club(2), Spade(2), Diamond(11), Diamond(12)}));
         // Level 4: a tutorial of three steps over four pairs.
         Pack(4, LevelText(8, 2, "<GuideStep>3</GuideStep>\n"),
-             DealLine({Spade(1), Club(1), Heart(4), Diamond(4), Spade(6), Club(6), Heart(8), Diamond(8),
-                       Club(12), Club(13), Heart(2)}));
+             flows_support::DealLine({Spade(1), Club(1), Heart(4), Diamond(4), Spade(6), Club(6), Heart(8),
+                                      Diamond(8), Club(12), Club(13), Heart(2)}));
         // Level 5: five single cards and a pair, nothing else to do.
         Pack(5, LevelText(7, 1),
-             DealLine({Spade(1), Heart(3), Club(5), Diamond(7), Spade(9), Heart(11), Heart(11), Club(13),
-                       Club(2), Club(4), Club(6)}));
-    }
-    void TearDown() override {
-        engine::Settings::Clear();
-    }
-
-    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
-    void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }
-    Corvane& StartAt(int level) {
-        engine::Settings::Set("start_level", std::to_string(level));
-        world.Start();
-        world.Advance(5.0);
-        Corvane* board = Corvane::Instance();
-        EXPECT_NE(board, nullptr);
-        return *board;
-    }
-    void Tap(const CardController& card) {
-        const engine::Vec3 p = card.transform().position();
-        world.TapWorld(p.x, p.y);
+             flows_support::DealLine({Spade(1), Heart(3), Club(5), Diamond(7), Spade(9), Heart(11), Heart(11),
+                                      Club(13), Club(2), Club(4), Club(6)}));
     }
     CardController* Find(Corvane& board, CardKind kind, int number, CardController* besides = nullptr) {
         for (CardController* c : board.tableCards)
@@ -133,10 +108,6 @@ class PlayFlow : public ::testing::Test {
             n += call.method == "onUse" && call.text == item ? 1 : 0;
         return n;
     }
-
-    // Declared first: the levels' resource root outlives the game that reads from it.
-    flows_support::PackedLevelRoot levels_;
-    testing_support::HeadlessWorld world;
 };
 
 TEST_F(PlayFlow, AScoredRunLandsItsPointsChainAndStars) {

@@ -41,13 +41,11 @@ class ResultsWorld {
     ResultsWorld() {
         // Four pairs on the table (codes 13 apart share a rank); no two cards of the same rank anywhere.
         for (int level : kPairLevels)
-            Pack(level, LevelText(), DealLine({7, 20, 9, 22, 10, 23, 11, 24, 2, 3, 5}));
+            Pack(level, LevelText(), flows_support::DealLine({7, 20, 9, 22, 10, 23, 11, 24, 2, 3, 5}));
         for (int level : kStuckLevels)
-            Pack(level, LevelText(), DealLine({9, 4, 6, 8, 1, 3, 5, 7, 2, 10, 11}));
+            Pack(level, LevelText(), flows_support::DealLine({9, 4, 6, 8, 1, 3, 5, 7, 2, 10, 11}));
     }
-    ~ResultsWorld() {
-        engine::Input::SetDeveloperKeys(false);
-    }
+    ~ResultsWorld() { engine::Input::SetDeveloperKeys(false); }
 
     // Boots the game, then sets what the test needs over the first run's values: no coins or tools, a
     // few levels open, the in-play tools already presented.
@@ -143,14 +141,10 @@ class ResultsWorld {
                "</LevelData>\n<StageData>0,0,0,0,0,0,0,0,0,10,20,45,0,0</StageData>\n"
                "<GenData>0,1,1,0,1,1,1,1,1,1,1,1,1,0,0,0,0,0</GenData>\n<PreData>11</PreData>\n</Root>\n";
     }
-    static std::string DealLine(const std::vector<int>& codes) {
-        std::string line = "{666,\t";
-        for (int c : codes)
-            line += std::to_string(c) + ", ";
-        return line + "},";
-    }
     // The deal file holds one line per play of the level; every play here deals the same.
-    void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal, 4); }
+    void Pack(int level, const std::string& xml, const std::string& deal) {
+        levels_.Pack(level, xml, deal, 4);
+    }
 };
 
 }  // namespace results_flow
