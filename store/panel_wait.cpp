@@ -16,6 +16,13 @@ bool PanelWait::IsTopPanel() const {
 
 void PanelWait::OnEnter() {
     PanelBase::OnEnter();
+    OnEnterAgain();
+}
+
+void PanelWait::OnEnterAgain() {
+    for (const Opening& opening : openings_)
+        CancelInvoke(TimerName(opening.id));
+    openings_.clear();
     const int id = ++nextId_;
     openings_.push_back({id, false});
     Invoke(TimerName(id), kCloseAfterSeconds, [this, id] { TimeUp(id); });

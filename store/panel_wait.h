@@ -21,6 +21,8 @@ class PanelWait : public PanelBase {
     engine::Handle<engine::GameObject> spinner;
 
     void OnEnter() override;
+    // A later purchase while the panel shows: it waits its 5 s from then.
+    void OnEnterAgain() override;
     void OnExit() override;
     void OnResume() override;
     void OnLoadScene() override;
@@ -28,7 +30,7 @@ class PanelWait : public PanelBase {
 
     // Closes the panel (its close handler).
     void Exit();
-    // Openings not closed yet (the panel entered twice counts twice).
+    // Openings not closed yet (the panel stands on the stack once, so one at most).
     std::size_t openCount() const { return openings_.size(); }
 
   private:

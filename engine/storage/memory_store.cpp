@@ -66,4 +66,10 @@ std::size_t MemoryStore::Size() const {
     return values_.size();
 }
 
+void MemoryStore::CopyFrom(const MemoryStore& other) {
+    if (&other == this) return;
+    std::scoped_lock lock(mutex_, other.mutex_);
+    values_ = other.values_;
+}
+
 }  // namespace engine

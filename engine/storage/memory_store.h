@@ -24,6 +24,8 @@ class MemoryStore final : public PreferenceStore {
     void DeleteAll() override;
 
     std::size_t Size() const;
+    // Takes every value of the other store (a test's "next start" on the same player's data).
+    void CopyFrom(const MemoryStore& other);
 
   private:
     using Value = std::variant<int, float, std::string>;

@@ -34,6 +34,9 @@ class PanelBase : public engine::Component {
     virtual void OnPause();
     // This panel is the top again.
     virtual void OnResume();
+    // Asked for again while it is the top: it stays as it is; a panel that counts its requests (the wait
+    // panel) hears of it here.
+    virtual void OnEnterAgain() {}
     // Hides the panel at once: no sound, no fade, no trigger.
     virtual void OnLoadScene();
     // The back key while this panel is the top: closes the top panel. A panel that must not lose what it

@@ -82,6 +82,14 @@ PanelBase* PanelManager::FindOrLoad(PanelType type) {
 void PanelManager::EnterPanel(PanelType type) {
     PanelBase* panel = FindOrLoad(type);
     if (!panel) return;
+    // A panel stands on the stack once. Asked for again while it is the top (a double tap on a "+"), it
+    // stays as it is; asked for while it lies lower down, it comes to the top and is entered again, with
+    // its earlier place taken off the stack.
+    if (TopPanel() == panel) {
+        panel->OnEnterAgain();
+        return;
+    }
+    std::erase_if(panelStack_, [panel](const engine::Handle<PanelBase>& p) { return p.Get() == panel; });
     panel->gameObject().SetAsLastSibling();
     if (auto* top = TopPanel()) top->OnPause();
     panel->OnEnter();

@@ -4,7 +4,8 @@
 // name loaded on the first entry), keeps the open panels on a stack, pauses the panel below a new one and
 // resumes it when the one above closes, and answers the back key.
 //
-// There is no "already open" test: entering an open panel enters it again and stacks it once more.
+// A panel stands on the stack at most once: entering the top panel again changes nothing, entering one
+// that lies lower down brings it to the top.
 // The second panel framework (UIManager) keeps its own stack; neither sees the other's panels.
 #include <map>
 #include <string>
@@ -39,7 +40,7 @@ class PanelManager : public engine::Component {
     PanelBase* GetPanel(PanelType type) const;
     PanelBase* TopPanel() const;
     std::size_t openCount() const { return panelStack_.size(); }
-    // The object names of the open panels, bottom first (a panel entered twice is there twice).
+    // The object names of the open panels, bottom first (each panel at most once).
     std::vector<std::string> OpenPanelNames() const;
 
   private:

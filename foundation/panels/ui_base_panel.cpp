@@ -28,7 +28,15 @@ void UIBasePanel::OnExit() {
 }
 
 void UIBasePanel::OnCloseAnimationFinshied() {
-    UIManager::Instance().ClosePanel();
+    // The close this panel asked for ends here. When a newer panel opened over it meanwhile, that one
+    // stays open: this panel alone leaves the stack.
+    auto& manager = UIManager::Instance();
+    if (manager.TopPanel() == this) {
+        manager.ClosePanel();
+        InactivePanel();
+        return;
+    }
+    if (manager.RemoveFromStack(*this)) OnExit();
     InactivePanel();
 }
 
@@ -54,12 +62,6 @@ void UIBasePanel::InactivePanel() {
 }
 
 void UIBasePanel::CloseItself() {
-    auto& manager = UIManager::Instance();
-    if (manager.TopPanel() == this) {
-        OnCloseAnimationFinshied();
-        return;
-    }
-    if (!manager.RemoveFromStack(*this)) return;
-    OnExit();
-    InactivePanel();
+    if (!UIManager::Instance().IsOpen(*this)) return;
+    OnCloseAnimationFinshied();
 }

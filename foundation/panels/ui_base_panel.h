@@ -22,8 +22,8 @@ class UIBasePanel : public engine::Component {
     virtual void OnResume();
     // This panel is being closed.
     virtual void OnExit();
-    // The end of the close animation: closes the top panel of the stack (not necessarily this one) and
-    // hides this one.
+    // The end of the close animation: this panel leaves the stack and hides. When it is the top, the
+    // panel below is uncovered; when a newer panel opened over it meanwhile, that one stays open.
     virtual void OnCloseAnimationFinshied();
     virtual void OnOpenAnimationFinshied() {}
     // Redraws the panel's content.
@@ -36,8 +36,7 @@ class UIBasePanel : public engine::Component {
     void Close();
     // To the first place among its siblings, and hidden.
     void InactivePanel();
-    // Closes this panel alone: the normal close when it is the top; taken out of the stack, leaving the
-    // panels above it and the mask alone, when it stands lower; nothing once it is no longer open. Panels
-    // that close themselves on a timer use it, so that the timer never closes somebody else's panel.
+    // Closes this panel at once, as its close animation's end would; nothing once it is no longer open.
+    // Panels that close themselves on a timer use it.
     void CloseItself();
 };

@@ -3,7 +3,8 @@
 // named after its UIPanelType under the scene object "UIPanelViews", keeps the panels made so far and a
 // stack of the open ones, ignores a request for a panel already open, and dims what lies behind the top
 // panel with one shared mask, "PanelMask" under the same root (not behind the toast UITips nor the
-// more-cards panel UIAddMovesAndBoosters). Explicit closes pop the top panel, whichever panel asks.
+// more-cards panel UIAddMovesAndBoosters). ClosePanel pops the top; a panel's own close (its close
+// animation's end) takes that panel off the stack, never a newer one opened over it.
 //
 // UIPanelType::UISetting has no panel here: the request is handed to the first framework's settings
 // panel (PanelType::UISetting), which bears the same name.

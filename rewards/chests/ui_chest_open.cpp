@@ -155,33 +155,38 @@ void UIChestOpen::OnButtonClaimTaped() {
     if (claimed_ || !opened_) return;
     claimed_ = true;
     OnCloseButtonTaped();
-    GemEndPos* end = GemEndPos::Instance();
-    if (!end) {
-        // Without the coin counter's marker the items are still granted, at once.
-        engine::log::Error("UIChestOpen: no GemEndPos in the scene; the chest pays without its coin flight");
-    }
-    if (openType_ == ChestType::StarChest)
-        StarChestModel::Instance().actionChestChanged.Raise();
-    else
-        LevelChestModel::Instance().actionChestOpened.Raise();
-    if (end) {
-        end->StartCoroutine(end->FlyAndGrant(openType_, shown_, levelChest_));
-        return;
-    }
+    // The chest pays here, at the claim: the coin flight that follows is only a show, and leaving the
+    // level scene while it runs (which ends its routine) takes nothing away.
     for (const Shown& item : shown_)
         GameItems::AddItem(item.kind, item.count);
     if (openType_ == ChestType::StarChest) {
-        StarChestModel::Instance().isOpening = false;
-        StarChestModel::Instance().SetOpened();
+        StarChestModel& model = StarChestModel::Instance();
+        model.isOpening = false;
+        model.SetOpened();
     } else {
-        LevelChestModel::Instance().isOpening = false;
-        LevelChestModel::Instance().SetOpened(levelChest_);
+        LevelChestModel& model = LevelChestModel::Instance();
+        model.isOpening = false;
+        model.SetOpened(levelChest_);
     }
+    GemEndPos* end = GemEndPos::Instance();
+    if (!end) {
+        engine::log::Error("UIChestOpen: no GemEndPos in the scene; the chest paid without its coin flight");
+        return;
+    }
+    end->StartCoroutine(end->FlyCoins());
 }
 
-engine::Routine GemEndPos::FlyAndGrant(ChestType type,
-                                       std::array<UIChestOpen::Shown, UIChestOpen::kItems> items,
-                                       int levelChest) {
+void UIChestOpen::OnExit() {
+    UIBasePanel::OnExit();
+    // A chest closed before its claim is no longer opening: its icon takes taps again.
+    if (claimed_) return;
+    if (openType_ == ChestType::StarChest)
+        StarChestModel::Instance().isOpening = false;
+    else
+        LevelChestModel::Instance().isOpening = false;
+}
+
+engine::Routine GemEndPos::FlyCoins() {
     engine::Random& random = engine::Random::Global();
     const engine::Vec3 from = pos ? pos->transform().localPosition() : engine::Vec3{0, -300, 0};
     for (int i = 0; i < kCoins; ++i) {
@@ -202,17 +207,6 @@ engine::Routine GemEndPos::FlyAndGrant(ChestType type,
             .OnComplete([] { Effect("gold_coin_collect"); });
         coin->scene().Destroy(coin, kCoinLife);
         co_await engine::Wait(kCoinGap);
-    }
-    co_await engine::Wait(kCoinLife);
-    for (const UIChestOpen::Shown& item : items)
-        GameItems::AddItem(item.kind, item.count);
-    if (type == ChestType::StarChest) {
-        StarChestModel::Instance().isOpening = false;
-        StarChestModel::Instance().SetOpened();
-    } else {
-        LevelChestModel& model = LevelChestModel::Instance();
-        model.isOpening = false;
-        model.SetOpened(levelChest);
     }
 }
 

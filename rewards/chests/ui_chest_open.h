@@ -1,8 +1,9 @@
 #pragma once
 // The chest-opening panel shared by the star chest and the level chests: the chest drops in, opens on a
-// tap to reveal three items, and the claim flies eight coins to the coin counter and then grants the
-// three items. The panel reads the items once when it opens and grants exactly those. The coin flight
-// runs on the level scene's GemEndPos marker, so the grant happens after the panel has closed.
+// tap to reveal three items, and the claim grants the three items and marks the chest opened, then flies
+// eight coins to the coin counter as a show. The panel reads the items once when it opens and grants
+// exactly those. The coin flight runs on the level scene's GemEndPos marker; it may be cut short by a
+// scene switch, which costs the player nothing.
 #include <array>
 
 #include "engine/core/game_object.h"
@@ -35,6 +36,7 @@ class UIChestOpen : public UIBasePanel {
     std::array<engine::Handle<engine::Text>, kItems> textItemCounts;
 
     void OnEnter() override;
+    void OnExit() override;
     void OnButtonOpenTaped();
     void OnButtonClaimTaped();
 
@@ -58,10 +60,8 @@ class GemEndPos : public MonoSingleton<GemEndPos> {
   public:
     engine::Handle<engine::GameObject> pos;
 
-    // Eight coins one every 0.05 s, then 1.75 s after the eighth the items are granted and the chest is
-    // marked opened.
-    engine::Routine FlyAndGrant(ChestType type, std::array<UIChestOpen::Shown, UIChestOpen::kItems> items,
-                                int levelChest);
+    // Eight coins, one every 0.05 s, fly to the counter; each lives 1.7 s.
+    engine::Routine FlyCoins();
 };
 
 // The level chest's information: which level opens the next chest.

@@ -27,15 +27,14 @@ class Chests : public ::testing::Test {
         end->AddComponent<GemEndPos>();
         world.Boot();
     }
-    // Opens the panel, opens the chest, claims, and lets the coins land.
-    UIChestOpen& OpenAndClaim(ChestType type) {
+    // Opens the panel and the chest, up to the claim button.
+    UIChestOpen& OpenChest(ChestType type) {
         UIChestOpen::chestType = type;
         world.ui().OpenPanel(UIPanelType::UIChestOpen);
         world.Step();
         auto& panel = *static_cast<UIChestOpen*>(world.ui().GetPanel(UIPanelType::UIChestOpen));
         panel.OnButtonOpenTaped();
         world.Run(3);
-        panel.OnButtonClaimTaped();
         return panel;
     }
     int CoinsOf(const UIChestOpen& panel) {
@@ -100,28 +99,44 @@ TEST_F(Chests, ALevelChestTakesItsKindsAndCountsFromOneRow) {
     }
 }
 
-TEST_F(Chests, TheLevelChestClaimGrantsWhatThePanelShowedAfterTheCoinsLand) {
+TEST_F(Chests, TheLevelChestPaysWhatThePanelShowedAtTheClaimAndTheCoinFlightIsOnlyAShow) {
     LevelDataManager::Instance().SetCurrentLevel(14);
-    UIChestOpen& panel = OpenAndClaim(ChestType::LevelChest);
+    UIChestOpen& panel = OpenChest(ChestType::LevelChest);
     EXPECT_TRUE(LevelChestModel::Instance().isOpening);
-    EXPECT_EQ(DataManager::GetGoldCount(), 0);
-    world.Run(0.4f + 1.75f + 0.2f);
+    panel.OnButtonClaimTaped();
     EXPECT_EQ(DataManager::GetGoldCount(), CoinsOf(panel));
     EXPECT_EQ(CoinsOf(panel), 35);
     EXPECT_EQ(BoosterModel::Instance().GetCount(BoosterType::Undo), 1);
     EXPECT_TRUE(LevelChestModel::Instance().IsOpened(1));
     EXPECT_FALSE(LevelChestModel::Instance().isOpening);
+
+    // The flight is cut short at once (its marker hidden, as a scene switch does): nothing changes.
+    world.Step();
+    GemEndPos::Instance()->gameObject().SetActive(false);
+    world.Run(3);
+    EXPECT_EQ(DataManager::GetGoldCount(), 35);
+    EXPECT_EQ(BoosterModel::Instance().GetCount(BoosterType::Undo), 1);
 }
 
 TEST_F(Chests, ARandomStarChestGrantsTheDrawsItShowed) {
     world.store.SetInt(StarChestModel::kChestIndexKey, 12);
     world.store.SetInt(StarChestModel::kStarCountKey, 20);
-    UIChestOpen& panel = OpenAndClaim(ChestType::StarChest);
+    UIChestOpen& panel = OpenChest(ChestType::StarChest);
     const BoosterType booster = static_cast<BoosterType>(static_cast<int>(panel.shown()[1].kind) - 4);
     const int before = BoosterModel::Instance().GetCount(booster);
-    world.Run(2.5f);
+    panel.OnButtonClaimTaped();
     EXPECT_EQ(DataManager::GetGoldCount(), CoinsOf(panel));
     EXPECT_EQ(BoosterModel::Instance().GetCount(booster), before + 1);
     EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
     EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 13);
+    EXPECT_FALSE(StarChestModel::Instance().isOpening);
+}
+
+TEST_F(Chests, AChestPanelClosedBeforeItsClaimIsNoLongerOpening) {
+    world.store.SetInt(StarChestModel::kStarCountKey, 20);
+    UIChestOpen& panel = OpenChest(ChestType::StarChest);
+    ASSERT_TRUE(StarChestModel::Instance().isOpening);
+    panel.CloseItself();
+    EXPECT_FALSE(StarChestModel::Instance().isOpening);
+    EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 20);  // still there to be opened
 }

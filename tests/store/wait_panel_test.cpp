@@ -68,13 +68,13 @@ TEST_F(WaitPanelTest, AnEarlierPurchasesTimerNeverClosesTheWaitPanelOfALaterOne)
     EXPECT_TRUE(world.ActivePanels().empty());
 }
 
-TEST_F(WaitPanelTest, AWaitPanelOpenedTwiceClosesBothOpeningsInTime) {
+TEST_F(WaitPanelTest, AWaitPanelAskedForAgainStandsOnceAndWaitsFromTheLaterPurchase) {
     SystemPorting::BuyItem(3);
     world.Advance(1);
     SystemPorting::BuyItem(4);
-    EXPECT_EQ(world.ActivePanels(), (Panels{"Wait", "Wait"}));
-    world.Advance(4.1);  // the covered first opening's time is up; the top one has a second left
-    EXPECT_EQ(world.ActivePanels(), (Panels{"Wait", "Wait"}));
+    EXPECT_EQ(world.ActivePanels(), (Panels{"Wait"}));
+    world.Advance(4.1);  // the first purchase's 5 s are over; the later one has a second left
+    EXPECT_EQ(world.ActivePanels(), (Panels{"Wait"}));
     world.Advance(1.1);
     EXPECT_TRUE(world.ActivePanels().empty());
 }

@@ -123,7 +123,7 @@ TEST_F(PanelManagerTest, EnteringLoadsThePanelOncePlacesItAndStacksIt) {
     world.panels().ExitPanel();
     world.Run(1);
     world.log.Clear();
-    world.panels().EnterPanel(PanelType::GoldShop);  // open already: stacked again, loaded no more
+    world.panels().EnterPanel(PanelType::GoldShop);  // open already: loaded no more
     world.panels().ExitPanel();
     world.Run(1);
     world.panels().EnterPanel(PanelType::GoldShop);
@@ -131,7 +131,7 @@ TEST_F(PanelManagerTest, EnteringLoadsThePanelOncePlacesItAndStacksIt) {
     EXPECT_EQ(Panel(PanelType::GoldShop), shop);
     EXPECT_FALSE(world.log.Contains("GoldShop"));
     EXPECT_EQ(std::count(RecordingPanel::calls.begin(), RecordingPanel::calls.end(), "GoldShop.data"), 1);
-    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"GoldShop", "GoldShop"}));
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"GoldShop"}));
     EXPECT_EQ(shop->siblingIndex(), static_cast<int>(world.panelRoot->childCount()) - 1);
 }
 
@@ -185,20 +185,28 @@ TEST_F(PanelManagerTest, APauseCancelsAParticleShowStillPending) {
     EXPECT_FALSE(Sparkle(PanelType::GoldShop)->activeSelf());
 }
 
-TEST_F(PanelManagerTest, EnteringThePanelOnTopStacksItTwice) {
+TEST_F(PanelManagerTest, APanelAlreadyOpenStandsOnTheStackOnce) {
     world.Boot();
+    // A double tap on the coin counter's "+": the shop opens once, and one exit closes it.
     world.panels().EnterPanel(PanelType::GoldShop);
     world.panels().EnterPanel(PanelType::GoldShop);
-    EXPECT_EQ(world.panels().openCount(), 2u);
-    EXPECT_EQ(RecordingPanel::calls, (std::vector<std::string>{"GoldShop.data", "GoldShop.enter",
-                                                               "GoldShop.pause", "GoldShop.enter"}));
-
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"GoldShop"}));
+    EXPECT_EQ(RecordingPanel::calls, (std::vector<std::string>{"GoldShop.data", "GoldShop.enter"}));
     world.panels().ExitPanel();
-    EXPECT_EQ(RecordingPanel::calls.back(), "GoldShop.resume");
     world.Run(1);
-    // Its own exit fade hid it, though it is still on the stack once.
     EXPECT_FALSE(Panel(PanelType::GoldShop)->activeSelf());
-    EXPECT_EQ(world.panels().openCount(), 1u);
+    EXPECT_EQ(world.panels().openCount(), 0u);
+
+    // Asked for while lower down: it comes to the top once, the panel above it paused.
+    world.panels().EnterPanel(PanelType::GoldShop);
+    world.panels().EnterPanel(PanelType::LivesShop);
+    RecordingPanel::calls.clear();
+    world.panels().EnterPanel(PanelType::GoldShop);
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"LivesShop", "GoldShop"}));
+    EXPECT_EQ(RecordingPanel::calls, (std::vector<std::string>{"LivesShop.pause", "GoldShop.enter"}));
+    EXPECT_GT(Panel(PanelType::GoldShop)->siblingIndex(), Panel(PanelType::LivesShop)->siblingIndex());
+    world.panels().ExitPanel();
+    EXPECT_EQ(RecordingPanel::calls.back(), "LivesShop.resume");
     world.panels().ExitPanel();
     EXPECT_EQ(world.panels().openCount(), 0u);
 }

@@ -192,21 +192,33 @@ TEST_F(UIManagerTest, TheMovesPanelShowsWithoutTheMaskAlsoWhenUncovered) {
     EXPECT_TRUE(world.mask().activeSelf());
 }
 
-TEST_F(UIManagerTest, AnExplicitCloseEndPopsTheTopWhoeverAsks) {
+TEST_F(UIManagerTest, AnExplicitCloseThatEndsUnderANewerPanelClosesThePanelItWasAskedFor) {
     ui().OpenPanel(UIPanelType::UIDailyLogin);
+    world.Run(0.5f);
+    UIBasePanel* login = ui().GetPanel(UIPanelType::UIDailyLogin);
+    login->Close();
+    world.Step();
+    // A newer panel opens while the login calendar's close animation still runs.
     ui().OpenPanel(UIPanelType::UIPiggyBank);
-    ui().GetPanel(UIPanelType::UIDailyLogin)->OnCloseAnimationFinshied();
-    EXPECT_EQ(Open(), (std::vector<std::string>{"UIDailyLogin"}));
-    EXPECT_FALSE(PanelObject(UIPanelType::UIPiggyBank).activeSelf());
+    world.Run(1);
+    EXPECT_EQ(Open(), (std::vector<std::string>{"UIPiggyBank"}));
+    EXPECT_TRUE(PanelObject(UIPanelType::UIPiggyBank).activeSelf());
     EXPECT_FALSE(PanelObject(UIPanelType::UIDailyLogin).activeSelf());
+    EXPECT_TRUE(world.ui().Mask()->activeSelf());  // the newer panel keeps its dimming
 
-    // Still on the stack, though hidden: a request for it is ignored until a close pops it.
+    // The lower panel's close end called directly: the same, and the login calendar opens again later.
+    ui().OpenPanel(UIPanelType::UIDailyLogin);
+    ui().OpenPanel(UIPanelType::UIStore);
+    ui().GetPanel(UIPanelType::UIDailyLogin)->OnCloseAnimationFinshied();
+    EXPECT_EQ(Open(), (std::vector<std::string>{"UIPiggyBank", "UIStore"}));
+    EXPECT_TRUE(PanelObject(UIPanelType::UIStore).activeSelf());
     RecordingUIPanel::calls.clear();
     ui().OpenPanel(UIPanelType::UIDailyLogin);
-    EXPECT_TRUE(RecordingUIPanel::calls.empty());
-    ui().ClosePanel();
-    ui().OpenPanel(UIPanelType::UIDailyLogin);
     EXPECT_EQ(RecordingUIPanel::calls.back(), "UIDailyLogin.enter");
+
+    // ClosePanel itself still closes the top, whichever it is.
+    ui().ClosePanel();
+    EXPECT_EQ(Open(), (std::vector<std::string>{"UIPiggyBank", "UIStore"}));
 }
 
 TEST_F(UIManagerTest, TheCloseAnimationEndsInTheCloseAndATapHurriesIt) {
