@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, S, W, Count };
+// Alpha1: the key 1 of the main keyboard row.
+enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, S, W, Alpha1, Count };
 
 struct Touch {
     int id = 0;

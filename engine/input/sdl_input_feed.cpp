@@ -40,6 +40,8 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::S;
         case SDL_SCANCODE_W:
             return Key::W;
+        case SDL_SCANCODE_1:
+            return Key::Alpha1;
         default:
             return Key::Unknown;
     }

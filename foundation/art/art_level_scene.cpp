@@ -146,14 +146,15 @@ void AddLevelSceneRecipes(RecipeBook& book) {
     });
 
     // Chests.
-    book["level/chest/star"] =
-        UiRecipe(140, 140, [](Painter& p) { Chest(p, 140, 140, kPurpleTop, kPurpleBottom, kPurpleRim, true); });
+    book["level/chest/star"] = UiRecipe(
+        140, 140, [](Painter& p) { Chest(p, 140, 140, kPurpleTop, kPurpleBottom, kPurpleRim, true); });
     book["level/chest/level"] =
         UiRecipe(140, 140, [](Painter& p) { Chest(p, 140, 140, kBlueTop, kBlueBottom, kBlueRim, false); });
 
     // Small parts.
     book["level/caption"] = Sliced(
-        UiRecipe(120, 40, [](Painter& p) { Plate(p, 2, 2, 116, 33, 14, kPanel, kPanelShade, kPanelRim); }), 16);
+        UiRecipe(120, 40, [](Painter& p) { Plate(p, 2, 2, 116, 33, 14, kPanel, kPanelShade, kPanelRim); }),
+        16);
     book["level/badge"] = UiRecipe(48, 48, [](Painter& p) {
         Disc(p, {24, 22}, 20, kRedTop, kRedBottom, kRedRim);
         TextGlyph(p, "!", {24, 22}, 26, kRedRim);
@@ -171,23 +172,25 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         p.Stroke(arrow, 4, kOrangeRim);
         p.Fill(arrow, Vertical(8, kGoldLight, 86, kOrangeBottom));
     });
-    book["level/tile"] =
-        Sliced(UiRecipe(160, 170,
-                  [](Painter& p) { Plate(p, 4, 4, 152, 158, 22, Color::White(), kCreamShade, kPanelRim); }),
+    book["level/tile"] = Sliced(
+        UiRecipe(160, 170,
+                 [](Painter& p) { Plate(p, 4, 4, 152, 158, 22, Color::White(), kCreamShade, kPanelRim); }),
+        30);
+    book["level/shelf"] =
+        Sliced(UiRecipe(120, 120,
+                        [](Painter& p) {
+                            p.Fill(Rounded(2, 2, 116, 116, 24), kPanelShade);
+                            p.Stroke(Rounded(3, 3, 114, 114, 24), 2, kPanelRim.WithAlpha(0.5f));
+                        }),
                30);
-    book["level/shelf"] = Sliced(UiRecipe(120, 120,
-                                    [](Painter& p) {
-                                        p.Fill(Rounded(2, 2, 116, 116, 24), kPanelShade);
-                                        p.Stroke(Rounded(3, 3, 114, 114, 24), 2, kPanelRim.WithAlpha(0.5f));
-                                    }),
-                                 30);
-    book["level/tabbar"] = Sliced(UiRecipe(160, 112,
-                                     [](Painter& p) {
-                                         p.Fill(Rounded(0, 8, 160, 104, 30),
-                                                Vertical(8, Color::Hex(0x7A4A22), 112, Color::Hex(0x4E2A10)));
-                                         p.Fill(Rounded(0, 8, 160, 10, 5), Color(1, 1, 1, 0.18f));
-                                     }),
-                                  34);
+    book["level/tabbar"] =
+        Sliced(UiRecipe(160, 112,
+                        [](Painter& p) {
+                            p.Fill(Rounded(0, 8, 160, 104, 30),
+                                   Vertical(8, Color::Hex(0x7A4A22), 112, Color::Hex(0x4E2A10)));
+                            p.Fill(Rounded(0, 8, 160, 10, 5), Color(1, 1, 1, 0.18f));
+                        }),
+               34);
     book["level/tab/selected"] = Sliced(
         UiRecipe(128, 96, [](Painter& p) { Plate(p, 4, 2, 120, 88, 24, kGoldLight, kGold, kGoldDeep); }), 30);
     book["level/ufo"] = UiRecipe(96, 96, [](Painter& p) {
@@ -224,6 +227,18 @@ void AddLevelSceneRecipes(RecipeBook& book) {
         VectorPath pointer;
         pointer.AddPolygon({{50, 2}, {70, 2}, {60, 22}});
         p.Fill(pointer, kRed);
+    });
+    // The sweet gift: a pink box with a gold ribbon and bow.
+    book["level/icon/gift"] = UiRecipe(120, 120, [](Painter& p) {
+        Plate(p, 18, 50, 84, 58, 8, kPurpleTop, kPurpleBottom, kPurpleRim);
+        Plate(p, 12, 34, 96, 24, 8, kRedTop, kRedBottom, kRedRim);
+        p.Fill(Rounded(52, 34, 16, 74, 3), Vertical(34, kGoldLight, 108, kGoldDeep));
+        for (float dx : {-1.0f, 1.0f}) {
+            VectorPath loop;
+            loop.AddPolygon({{60, 34}, {60 + dx * 30, 12}, {60 + dx * 34, 30}, {60 + dx * 12, 36}});
+            p.Fill(loop, kGold);
+        }
+        Disc(p, {60, 32}, 8, kGoldLight, kGold, kGoldDeep);
     });
     book["level/icon/settings"] = UiRecipe(120, 120, [](Painter& p) {
         RoundIcon(p, "blue", [](Painter& q, Vec2 c) { Glyph(q, Gear(c, 30), kBlueRim); });
@@ -395,18 +410,19 @@ void AddLevelSceneRecipes(RecipeBook& book) {
     });
 
     // The calendar's days.
-    book["level/day"] =
-        Sliced(UiRecipe(120, 120,
-                  [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, Color::White(), kCreamShade, kPanelRim); }),
-               28);
-    book["level/day/wide"] = Sliced(
-        UiRecipe(120, 120, [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, kGoldLight, kCreamShade, kGoldDeep); }),
+    book["level/day"] = Sliced(
+        UiRecipe(120, 120,
+                 [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, Color::White(), kCreamShade, kPanelRim); }),
         28);
+    book["level/day/wide"] =
+        Sliced(UiRecipe(120, 120,
+                        [](Painter& p) { Plate(p, 4, 4, 112, 108, 20, kGoldLight, kCreamShade, kGoldDeep); }),
+               28);
     book["level/day/current"] = Sliced(UiRecipe(120, 120,
-                                          [](Painter& p) {
-                                              p.Glow(Rounded(10, 10, 100, 100, 20), 10, kGold);
-                                              p.Stroke(Rounded(6, 6, 108, 108, 22), 6, kGold);
-                                          }),
+                                                [](Painter& p) {
+                                                    p.Glow(Rounded(10, 10, 100, 100, 20), 10, kGold);
+                                                    p.Stroke(Rounded(6, 6, 108, 108, 22), 6, kGold);
+                                                }),
                                        30);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image_fill.h"
 #include "foundation/art/palette.h"
+#include "foundation/layout/hobbin_gift_item.h"
 #include "foundation/layout/only_one_guide.h"
 #include "levelscene/menu/level_map.h"
 #include "levelscene/menu/menu.h"
@@ -16,7 +17,11 @@
 #include "rewards/chests/ui_chest_open.h"
 #include "rewards/lives/top_lives_item_prefab.h"
 #include "rewards/login/daily_item.h"
+#include "rewards/piggy/piggy_bank_icon.h"
+#include "rewards/piggy/piggy_item.h"
+#include "rewards/piggy/piggy_prefabs.h"
 #include "rewards/spin_icon.h"
+#include "store/shops/panel_ball_cat_gift.h"
 
 namespace {
 
@@ -25,6 +30,7 @@ using engine::Vec2;
 using namespace ui_parts;
 
 constexpr int kPlayText = 80;
+constexpr int kSweetGiftText = 56;
 
 // Stops of the level path, from the oldest shown at the bottom to the furthest ahead at the top.
 constexpr std::array<Vec2, LevelMap::kStops> kStopAt{
@@ -152,6 +158,26 @@ void BuildRightIcons(GameObject& level) {
     spin->timer = spinIcon->FindChild("Caption")->FindChild("Text")->GetComponent<engine::Text>();
 }
 
+// Under the chests the sweet-gift offer (on its open-level pattern); under the calendar and the spin the
+// piggy bank and, once the coin piggy is switched on, the coin piggy.
+void BuildPiggyAndGift(GameObject& level) {
+    auto* gift = Child(level, "SweetGift", {130, 150}, {-282, 50});
+    auto* hobbin = gift->AddComponent<HobbinGiftItem>();
+    auto* store = gift->AddComponent<BallCatGiftIcon>();
+    GameObject* icon =
+        SideIcon(*gift, "GiftButton", "level/icon/gift", {0, 10},
+                 MultiLanguage::GetLanguageStringById(kSweetGiftText), [store] { store->Enter(); });
+    GameObject* caption = icon->FindChild("Caption");
+    caption->GetComponent<engine::Image>()->raycastTarget = true;
+    caption->AddComponent<engine::Button>()->onClick.AddListener(*hobbin,
+                                                                 [hobbin] { hobbin->OnButtonTaped(); });
+
+    GameObject* piggySlot = Child(level, "Piggy", {150, 170}, {282, 40});
+    engine::RectTransform::Of(BuildPiggyItem(*piggySlot).gameObject()).SetAnchoredPosition({0, 0});
+    GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {282, -130});
+    engine::RectTransform::Of(BuildPiggyBankIcon(*coinPiggySlot).gameObject()).SetAnchoredPosition({0, 0});
+}
+
 void BuildTabBar(GameObject& level) {
     auto* bar = Child(level, "TabBar", {720, 112}, {0, -582});
     Art(*bar, "level/tabbar", palette::kPanelRimDark.WithAlpha(0.85f))->raycastTarget = true;
@@ -231,6 +257,7 @@ void BuildLevelSceneContent(GameObject& level) {
     BuildStarChest(level, *menu);
     BuildLevelChest(level);
     BuildRightIcons(level);
+    BuildPiggyAndGift(level);
     BuildPlay(level, *menu);
     BuildTabBar(level);
     BuildStarMarkers(level, *menu);

@@ -13,6 +13,7 @@
 #include "localisation/multi_language.h"
 #include "rewards/chests/ui_chest_open.h"
 #include "rewards/login/ui_daily_login.h"
+#include "rewards/piggy/piggy_prefabs.h"
 #include "rewards/spin/panel_spin.h"
 
 namespace {
@@ -212,6 +213,8 @@ GameObject* BuildStarToChest(engine::Scene&, GameObject* parent) {
 }  // namespace
 
 void RegisterRewardPanels() {
+    // The level scene's piggy and coin piggy open the piggy panels.
+    RegisterPiggyPrefabs();
     engine::Prefabs::Register("UISpin", BuildPanelSpin);
     engine::Prefabs::Register("UIDailyLogin", BuildUIDailyLogin);
     engine::Prefabs::Register("UIChestOpen", BuildUIChestOpen);

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/panels/ui_manager.h"
@@ -22,6 +23,10 @@ void Effect(std::string_view name) {
     if (auto* audio = AudioManager::Instance()) audio->PlayEffect(name);
 }
 }  // namespace
+
+void PiggyBankContent::Update() {
+    if (engine::Input::GetDeveloperKeyDown(engine::Key::Alpha1)) TryAddCoinsToPiggy(0);
+}
 
 void PiggyBankContent::OnEnable() {
     Refresh();

@@ -27,6 +27,8 @@ class PiggyBankContent : public engine::Component {
     std::array<engine::Handle<engine::GameObject>, 3> transformGoldEnds;
 
     void OnEnable() override;
+    // The developer key 1 drops a first-star coin into the piggy.
+    void Update() override;
 
     // Star `index` (0 to 2) sends its coin; nothing for a higher index or while no piggy collects.
     void TryAddCoinsToPiggy(int index);

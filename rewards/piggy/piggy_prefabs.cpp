@@ -8,10 +8,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/art/palette.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_prefabs.h"
 #include "localisation/multi_language.h"
 #include "rewards/piggy/panel_piggy_bank.h"
+#include "rewards/piggy/panel_piggy_bank_bonus.h"
 #include "rewards/piggy/piggy_bank_content.h"
+#include "rewards/piggy/piggy_bank_icon.h"
 #include "rewards/piggy/piggy_figure.h"
 #include "rewards/piggy/piggy_item.h"
 #include "rewards/piggy/ui_piggy_bank.h"
@@ -23,8 +26,17 @@ using namespace reward_parts;
 using engine::Color;
 using engine::GameObject;
 
+constexpr int kBuyText = 163;
+constexpr int kCollectText = 47;
+
 std::string Txt(int id) {
     return MultiLanguage::GetLanguageStringById(id);
+}
+
+// The piggy's price as the gift settings give it ("2.99" in the shipped file).
+std::string PriceText() {
+    const std::string& price = DataManager::FixedData().piggyBankData.price;
+    return price.empty() ? Txt(kBuyText) : "$" + price;
 }
 
 PiggyFigure& Figure(GameObject& parent, engine::Vec2 size, engine::Vec2 at) {
@@ -56,7 +68,7 @@ GameObject* BuildUIPiggyBank(engine::Scene& /*scene*/, GameObject* parent) {
     panel->textInfo = engine::Handle<engine::Text>(
         &LabelAt(body, "TextInfo", "", 28, {0, -180}, {520, 100}, palette::kInk));
 
-    engine::Button& collect = TextButton(body, "ButtonCollect", "green", "$4.99", {280, 100}, {0, -290});
+    engine::Button& collect = TextButton(body, "ButtonCollect", "green", PriceText(), {280, 100}, {0, -290});
     collect.onClick.AddListener(*panel, [panel] { panel->OnButtonCollectTaped(); });
     panel->buttonCollect = engine::Handle<engine::Button>(&collect);
     CloseButton(body, size).onClick.AddListener(*panel, [panel] { panel->OnCloseButtonTaped(); });
@@ -95,11 +107,28 @@ GameObject* BuildPanelPiggyBank(engine::Scene& /*scene*/, GameObject* parent) {
         LabelAt(group, "Info", Txt(texts[i][1]), 26, {0, -25}, {520, 80}, palette::kInk);
         panel->TextGo[i] = engine::Handle<GameObject>(&group);
     }
-    engine::Button& collect = TextButton(body, "ButtonCollect", "green", "$4.99", {280, 100}, {0, -280});
+    engine::Button& collect = TextButton(body, "ButtonCollect", "green", PriceText(), {280, 100}, {0, -280});
     collect.onClick.AddListener(*panel, [panel] { panel->Buy(); });
     panel->collectButton = engine::Handle<engine::Button>(&collect);
     CloseButton(body, size).onClick.AddListener(*panel, [panel] { panel->Exit(); });
 
+    frame.root->SetActive(false);
+    return frame.root;
+}
+
+GameObject* BuildPanelPiggyBankBonus(engine::Scene& /*scene*/, GameObject* parent) {
+    if (parent == nullptr) return nullptr;
+    const engine::Vec2 size{560, 560};
+    const PanelFrame frame = BuildPanelFrame(*parent, "PiggyBankBonus", size);
+    auto* panel = frame.root->AddComponent<PanelPiggyBankBonus>();
+    GameObject& body = *frame.body;
+    GameObject& ribbon = Child(body, "Ribbon", {460, 100}, {0, size.y / 2 - 10});
+    Picture(ribbon, "ui/panel/ribbon", palette::kRedBottom);
+    LabelAt(ribbon, "Title", Txt(155), 42, {0, 8}, {400, 70}, Color::White(), palette::kRedRim);
+    Icon(body, "Icon", "results/piggy/full", {220, 209}, {0, 60}, palette::kGold);
+    engine::Button& collect =
+        TextButton(body, "ButtonCollect", "green", Txt(kCollectText), {280, 100}, {0, -170});
+    collect.onClick.AddListener(*panel, [panel] { panel->GetBonus(); });
     frame.root->SetActive(false);
     return frame.root;
 }
@@ -118,6 +147,8 @@ GameObject* BuildRotateCoin(engine::Scene& scene, GameObject* parent) {
 void RegisterPiggyPrefabs() {
     if (!engine::Prefabs::Has("UIPiggyBank")) engine::Prefabs::Register("UIPiggyBank", BuildUIPiggyBank);
     if (!engine::Prefabs::Has("PiggyBank")) engine::Prefabs::Register("PiggyBank", BuildPanelPiggyBank);
+    if (!engine::Prefabs::Has("PiggyBankBonus"))
+        engine::Prefabs::Register("PiggyBankBonus", BuildPanelPiggyBankBonus);
     if (!engine::Prefabs::Has("RotateCoin")) engine::Prefabs::Register("RotateCoin", BuildRotateCoin);
 }
 
@@ -146,16 +177,41 @@ PiggyItem& BuildPiggyItem(GameObject& parent) {
     auto* item = root.AddComponent<PiggyItem>();
     GameObject& content = Child(root, "Content", {150, 170}, {});
     item->objContent = engine::Handle<GameObject>(&content);
-    GameObject& normal = Icon(content, "Normal", "results/piggy", {140, 133}, {0, 14}, Color::Hex(0xF59AB5));
+    GameObject& normal = Icon(content, "Normal", "results/piggy", {124, 118}, {0, 14}, Color::Hex(0xF59AB5));
     item->objNormal = engine::Handle<GameObject>(&normal);
     item->sgPiggy = engine::Handle<PiggyFigure>(normal.AddComponent<PiggyFigure>());
-    GameObject& full = Icon(content, "Full", "results/piggy/full", {140, 133}, {0, 14}, palette::kGold);
+    GameObject& full = Icon(content, "Full", "results/piggy/full", {124, 118}, {0, 14}, palette::kGold);
     item->objFull = engine::Handle<GameObject>(&full);
+    // The saved coins on a caption plate, like the other icons beside the map.
+    GameObject& plate = Child(content, "Plate", {150, 40}, {0, -56});
+    Picture(plate, "level/caption", palette::kPanelRimDark.WithAlpha(0.75f));
+    Icon(plate, "Coin", "icon/coin", {34, 34}, {-48, 0}, palette::kGold);
     item->textCount = engine::Handle<engine::Text>(
-        &LabelAt(content, "Count", "0", 30, {0, -66}, {150, 40}, Color::White(), palette::kInk));
+        &LabelAt(content, "Count", "0", 26, {12, -56}, {100, 36}, palette::kPanelRimDark));
     auto* button = root.AddComponent<engine::Button>();
     button->transition = engine::Transition::None;
     root.AddComponent<engine::Image>()->SetColor(Color::Clear());
     button->onClick.AddListener(*item, [item] { item->OnButtonPiggyTaped(); });
     return *item;
+}
+
+PiggyBankIcon& BuildPiggyBankIcon(GameObject& parent) {
+    GameObject& root = Child(parent, "PiggyBankIcon", {150, 170}, {});
+    auto* icon = root.AddComponent<PiggyBankIcon>();
+    GameObject& slot = Child(root, "Slot", {150, 170}, {});
+    icon->slot = engine::Handle<GameObject>(&slot);
+    Icon(slot, "Piggy", "results/piggy", {124, 118}, {0, 14}, palette::kGold);
+    GameObject& gold = Icon(slot, "Gold", "icon/coin", {52, 52}, {48, 50}, palette::kGold);
+    icon->gold = engine::Handle<GameObject>(&gold);
+    GameObject& collect = Icon(slot, "Collect", "level/badge", {52, 52}, {48, 50}, palette::kRed);
+    icon->collect = engine::Handle<GameObject>(&collect);
+    GameObject& plate = Child(slot, "Plate", {150, 40}, {0, -56});
+    Picture(plate, "level/caption", palette::kPanelRimDark.WithAlpha(0.75f));
+    icon->countText = engine::Handle<engine::Text>(
+        &LabelAt(slot, "Count", "0", 26, {0, -56}, {140, 36}, palette::kPanelRimDark));
+    auto* button = slot.AddComponent<engine::Button>();
+    button->transition = engine::Transition::None;
+    slot.AddComponent<engine::Image>()->SetColor(Color::Clear());
+    button->onClick.AddListener(*icon, [icon] { icon->Enter(); });
+    return *icon;
 }

@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "engine/storage/memory_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
+#include "foundation/scene/scene_mngr.h"
 #include "levelscene/menu/menu.h"
 #include "rewards/boosters/booster_model.h"
 #include "rewards/chests/star_chest_model.h"
+#include "rewards/piggy/piggy_bank_model.h"
+#include "store/host_protocol.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -79,6 +85,70 @@ TEST_F(LevelSceneRewards, ADoubleTapOnTheCoinPlusOpensOneShopThatOneBackKeyClose
     world.PressKey(engine::Key::Escape);
     world.Advance(1);
     EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"UISetting"}));
+}
+
+TEST_F(LevelSceneRewards, ThePiggyBesideTheMapOpensThePiggyPanelWithTheGiftSettingsPrice) {
+    HeadlessWorld world;
+    world.store().SetInt("new_piggy0", 1);
+    world.store().SetInt("piggy_gems", 120);
+    ASSERT_TRUE(world.EnterLevelScene());
+    // Back from a level that opened the twelfth.
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(12);
+    SceneMngr::Instance()->GotoSceneGame();
+    world.Advance(1.2);
+    SceneMngr::Instance()->GotoSceneLevel();
+    world.Advance(4);  // the popup chain's toast closes by itself
+    ASSERT_TRUE(world.ActivePanels().empty());
+    engine::GameObject* count = world.Find("/Canvas/objLevel/Piggy/PiggyItem/Content/Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "120");
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/Piggy/PiggyItem"));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"UIPiggyBank"}));
+    engine::GameObject* price = world.Find("/Canvas/UIPanelViews/UIPiggyBank/Panel/ButtonCollect/Text");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetComponent<engine::Text>()->text(), "$2.99");
+
+    // The coin piggy's icon shows once its piggy is switched on, and opens the other piggy panel.
+    ASSERT_TRUE(world.TapObject("/Canvas/UIPanelViews/UIPiggyBank/Panel/ButtonClose"));
+    world.Advance(1);
+    EXPECT_EQ(world.Find("/Canvas/objLevel/CoinPiggy/PiggyBankIcon/Slot"), nullptr);
+    DataManager::SetShowPiggyBank(true);
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/CoinPiggy/PiggyBankIcon/Slot"));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"PiggyBank"}));
+}
+
+TEST_F(LevelSceneRewards, TheSweetGiftIsOfferedOnItsLevelsAndBoughtFromTheLevelScene) {
+    HeadlessWorld world;
+    ASSERT_TRUE(world.EnterLevelScene());
+    world.Advance(2);
+    EXPECT_EQ(world.Find("/Canvas/objLevel/SweetGift"), nullptr);  // 1 open level: not on offer
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(11);
+    world.Advance(1.1);
+    ASSERT_NE(world.Find("/Canvas/objLevel/SweetGift"), nullptr);
+
+    // The caption opens it too.
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/SweetGift/GiftButton/Caption"));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"SweetGift"}));
+    world.PressKey(engine::Key::Escape);
+    world.Advance(1);
+
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/SweetGift/GiftButton"));
+    world.Advance(1);
+    ASSERT_EQ(world.ActivePanels(), (std::vector<std::string>{"SweetGift"}));
+    world.host().Clear();
+    std::vector<int> tools;
+    for (int tool = 0; tool <= 5; ++tool)
+        tools.push_back(DataManager::GetToolCount(tool));
+    ASSERT_TRUE(world.TapObject("/Canvas/PanelManager/SweetGift/Panel/ButtonBuy"));
+    EXPECT_EQ(world.host().codes(), (std::vector<std::int32_t>{66}));
+    world.host().Inject(std::string(GameHostCallback::kItemBought), "16");
+    world.Advance(0.5);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"BonusGet"}));
+    for (int tool = 0; tool <= 5; ++tool)
+        EXPECT_EQ(DataManager::GetToolCount(tool), tools[static_cast<std::size_t>(tool)] + 2) << tool;
 }
 
 }  // namespace

@@ -2,13 +2,19 @@
 
 #include "engine/core/prefabs.h"
 #include "engine/host/recording_host.h"
+#include "engine/input/input.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_successful.h"
+#include "rewards/piggy/panel_piggy_bank_bonus.h"
 #include "rewards/piggy/piggy_bank_content.h"
+#include "rewards/piggy/piggy_bank_icon.h"
 #include "rewards/piggy/piggy_bank_model.h"
 #include "rewards/piggy/piggy_figure.h"
 #include "rewards/piggy/piggy_prefabs.h"
 #include "rewards/piggy/ui_piggy_bank.h"
+#include "rewards/popup/reward_popup_prefab.h"
 #include "tests/foundation/panels/panel_test_world.h"
 
 namespace {
@@ -92,6 +98,77 @@ TEST_F(PiggyViews, TheConfirmedPurchasePaysOutAndMovesOn) {
     EXPECT_EQ(world.store.GetInt("piggy_Index", 0), 1);
     EXPECT_EQ(UISuccessful::content, "You have got 310 Coins");
     EXPECT_FALSE(panel->buttonCollect->interactable());  // piggy 1 waits for 39 open levels
+}
+
+TEST_F(PiggyViews, TheDeveloperKeyOneDropsAFirstStarCoinOnlyWhileDeveloperKeysAreOn) {
+    world.store.SetInt("piggy_gems", 40);
+    Content();
+    const auto press = [&] {
+        engine::Input::BeginFrame();
+        engine::Input::KeyDown(engine::Key::Alpha1);
+        world.scene.Frame(1.0f / 60);
+        engine::Input::KeyUp(engine::Key::Alpha1);
+        world.Run(0.7f);
+    };
+    press();
+    EXPECT_EQ(Gems(), 40);
+    engine::Input::SetDeveloperKeys(true);
+    press();
+    engine::Input::SetDeveloperKeys(false);
+    EXPECT_EQ(Gems(), 50);
+}
+
+TEST_F(PiggyViews, ThePiggyButtonsShowThePriceOfTheGiftSettings) {
+    world.Boot();
+    world.ui().OpenPanel(UIPanelType::UIPiggyBank);
+    world.panels().EnterPanel(PanelType::PiggyBank);
+    const std::string price = "$" + DataManager::FixedData().piggyBankData.price;
+    EXPECT_EQ(price, "$2.99");
+    for (const char* path : {"/Canvas/UIPanelViews/UIPiggyBank/Panel/ButtonCollect/Text",
+                             "/Canvas/PanelManager/PiggyBank/Panel/ButtonCollect/Text"}) {
+        engine::GameObject* label = world.scene.FindPath(path);
+        ASSERT_NE(label, nullptr) << path;
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), price) << path;
+    }
+}
+
+TEST_F(PiggyViews, TheBonusPanelHandsTheSavedCoinsOverAndEmptiesTheSamePiggy) {
+    RegisterRewardPopupPrefab();
+    world.store.SetInt("piggy_gems", 310);
+    world.store.SetInt("piggy_Index", 1);
+    world.store.SetInt(PanelPiggyBankBonus::kOpenKey, 1);
+    world.Boot();
+    world.panels().EnterPanel(PanelType::PiggyBankBonus);
+    auto* bonus = dynamic_cast<PanelPiggyBankBonus*>(world.panels().GetPanel(PanelType::PiggyBankBonus));
+    ASSERT_NE(bonus, nullptr);
+    const int coins = DataManager::GetGoldCount();
+    bonus->GetBonus();
+    EXPECT_EQ(world.panels().OpenPanelNames(), std::vector<std::string>{"BonusGet"});
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 310);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(world.store.GetInt("piggy_Index", 0), 1);
+    EXPECT_EQ(world.store.GetInt(PanelPiggyBankBonus::kOpenKey, -1), 0);
+}
+
+TEST_F(PiggyViews, TheCoinPiggyIconShowsOnlyWhenSwitchedOnAndBadgesAFullPiggy) {
+    PiggyBankIcon& icon = BuildPiggyBankIcon(*world.canvas);
+    world.Boot();
+    EXPECT_FALSE(icon.slot->activeSelf());
+    DataManager::SetShowPiggyBank(true);
+    EXPECT_TRUE(icon.slot->activeSelf());
+    EXPECT_TRUE(icon.gold->activeSelf());
+    EXPECT_FALSE(icon.collect->activeSelf());
+    DataManager::SetPiggyBankGoldCount(DataManager::FixedData().piggyBankData.fullCount);
+    EXPECT_EQ(icon.countText->text(), std::to_string(DataManager::FixedData().piggyBankData.fullCount));
+    EXPECT_FALSE(icon.gold->activeSelf());
+    EXPECT_TRUE(icon.collect->activeSelf());
+    world.Run(1.3f);  // a second later the slot swells
+    EXPECT_GT(icon.slot->transform().localScale().x, 1.0f);
+    world.Run(2);
+    EXPECT_FLOAT_EQ(icon.slot->transform().localScale().x, 1.0f);
+
+    world.Tap(*icon.slot);
+    EXPECT_EQ(world.panels().OpenPanelNames(), std::vector<std::string>{"PiggyBank"});
 }
 
 }  // namespace
