@@ -20,6 +20,15 @@ class PanelLanguage : public PanelBase {
         "English", "Spanish", "Portuguese", "Arabic",  "French",  "Japanese",   "German",
         "Korean",  "Indian",  "Chinese",    "Russian", "Italian", "Indonesian", "Turkish",
         "Dutch",   "Swedish", "Romanian",   "Polish",  "Greek",   "Hungarian"};
+    // Each language's own name for itself, in picker order.
+    static constexpr std::array<std::string_view, kRowCount> kOwnNames{
+        "English", "Español",  "Português", "العربية",  "Français",         "日本語", "Deutsch",    "한국어",
+        "हिन्दी",   "繁體中文", "Русский",   "Italiano", "Bahasa Indonesia", "Türkçe", "Nederlands", "Svenska",
+        "Română",  "Polski",   "Ελληνικά",  "Magyar"};
+    // The text table's language codes, in picker order (the flags are named "flag/<code>").
+    static constexpr std::array<std::string_view, kRowCount> kCodes{"en", "es", "pt", "ar", "fr", "ja", "de",
+                                                                    "ko", "hi", "zh", "ru", "it", "id", "tr",
+                                                                    "nl", "sv", "ro", "pl", "el", "hu"};
 
     // Set by the panel's builder: the check marks of the rows, in picker order.
     std::array<engine::Handle<engine::GameObject>, kRowCount> mark;

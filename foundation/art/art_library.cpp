@@ -32,6 +32,7 @@ struct Library {
         art::AddResultsRecipes(book);
         art::AddStoreRecipes(book);
         art::AddLevelSceneRecipes(book);
+        art::AddFlagRecipes(book);
     }
 };
 

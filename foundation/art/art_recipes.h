@@ -31,6 +31,8 @@ void AddPlayRecipes(RecipeBook& book);
 void AddResultsRecipes(RecipeBook& book);
 void AddStoreRecipes(RecipeBook& book);
 void AddLevelSceneRecipes(RecipeBook& book);
+// "flag/<language code>" for the twenty languages.
+void AddFlagRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

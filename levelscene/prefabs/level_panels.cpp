@@ -159,7 +159,7 @@ GameObject* BuildPanelPause(engine::Scene&, GameObject* parent) {
         panel->soundOff);
     engine::Button* language = ArtButton(*frame.body, "Language", "ui/button/blue", {420, 100}, {0, 20},
                                          [panel] { panel->Language(); });
-    Art(*Child(language->gameObject(), "Icon", {72, 72}, {-140, 4}), "level/icon/globe");
+    panel->languageImag = Art(*Child(language->gameObject(), "Flag", {96, 64}, {-140, 4}), "flag/en");
     panel->languageText =
         Label(*Child(language->gameObject(), "Name", {260, 64}, {50, 4}), "", 36, palette::kBlueRim);
 

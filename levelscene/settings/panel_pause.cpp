@@ -6,6 +6,7 @@
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -154,8 +155,13 @@ void PanelPause::ShowSwitch() {
 }
 
 void PanelPause::ShowLanguage() {
-    if (engine::Text* text = languageText.Get())
-        text->SetText(std::string(PanelLanguage::kPickerOrder[static_cast<std::size_t>(LanguageIndex())]));
+    const auto index = static_cast<std::size_t>(LanguageIndex());
+    if (engine::Text* text = languageText.Get()) {
+        text->SetText(std::string(PanelLanguage::kOwnNames[index]));
+        MultiLanguage::SetFont(*text);
+    }
+    if (engine::Image* flag = languageImag.Get())
+        flag->SetSprite(ArtLibrary::Get("flag/" + std::string(PanelLanguage::kCodes[index])));
 }
 
 void PanelHelp::OnEnter() {

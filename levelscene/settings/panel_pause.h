@@ -10,6 +10,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/panels/panel_base.h"
 
@@ -20,7 +21,9 @@ class PanelPause : public PanelBase {
     static constexpr float kSlide = 800;
     static inline SettingType type = SettingType::Level;
 
+    // The language button: the chosen language's flag and its own name for itself.
     engine::Handle<engine::Text> languageText;
+    engine::Handle<engine::Image> languageImag;
     engine::Handle<engine::GameObject> musicOff;
     engine::Handle<engine::GameObject> soundOff;
 

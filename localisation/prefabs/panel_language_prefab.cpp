@@ -28,10 +28,7 @@ constexpr engine::Vec2 kRowSize{286, 80};
 constexpr float kRowTop = 392, kRowStep = 86, kColumnX = 150;
 
 // Each row names its language in that language, so a player finds their own whatever is shown now.
-constexpr std::array<std::string_view, PanelLanguage::kRowCount> kOwnNames{
-    "English", "Español",  "Português", "العربية",  "Français",         "日本語", "Deutsch",    "한국어",
-    "हिन्दी",   "繁體中文", "Русский",   "Italiano", "Bahasa Indonesia", "Türkçe", "Nederlands", "Svenska",
-    "Română",  "Polski",   "Ελληνικά",  "Magyar"};
+constexpr const auto& kOwnNames = PanelLanguage::kOwnNames;
 
 // The title, "Language" in each language of table order.
 const std::vector<std::string> kTitle{"Language", "Idioma", "Idioma", "اللغة", "Langue", "言語",   "Sprache",
