@@ -4,5 +4,6 @@
 #include <vector>
 
 struct RatePopUpLevels {
-    static inline std::vector<int> levels = {3, 12, 15, 22, 32, 43, 57, 69, 80, 102};
+    static inline const std::vector<int> kDefaultLevels = {3, 12, 15, 22, 32, 43, 57, 69, 80, 102};
+    static inline std::vector<int> levels = kDefaultLevels;
 };

@@ -202,6 +202,8 @@ void Corvane::Clear() {
     luckyRunning_ = false;
     mergingHalves_.clear();
     lostDeclared_ = false;
+    settling_ = std::make_shared<int>(0);
+    loseTestWaiting_ = false;
     CorvaneUndo::Clear();
     // An undo lock left by a move in flight must not outlive the board it belonged to.
     if (!CorvaneUndo::CanDoUndo()) CorvaneUndo::SetCanDoUndo(true);

@@ -11,6 +11,7 @@
 // takes a card out of its pile before it destroys it, so a pile never holds a dead card.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,9 @@ class Corvane : public MonoSingleton<Corvane> {
     void CheckGameEnd();
     // The lose test alone, without acting on it.
     bool IsLostPosition() const;
+    // A triangle merge, an absorption or a face-up refresh is still under way: the position may yet
+    // change, so the lose test waits for it to end.
+    bool IsSettling() const { return *settling_ > 0; }
     void DoFinishAnimation();
 
     // --- rules ---
@@ -217,6 +221,9 @@ class Corvane : public MonoSingleton<Corvane> {
     void SendToLeft(CardController& card, std::function<void()> onArrived);
     void StartWinIfTableEmpty();
     void RunLoseTestLater(float delay);
+    // Counts one piece of work under way until the returned hold is released.
+    std::shared_ptr<void> HoldSettling();
+    void RecheckWhenSettled();
     void DestroyCard(CardController& card, float delay);
     void InsertIntoTable(CardController& card);
     void RefuseLevel(int level);
@@ -227,6 +234,8 @@ class Corvane : public MonoSingleton<Corvane> {
     void UndoTriangle(const CorvaneUndo& record);
     void UndoKindMerge(const CorvaneUndo& record);
     void ReturnFromLeft(CardController& card, int tableIndex, std::function<void()> onArrived);
+    // A stock card that came from the open reserve goes back onto it as its top.
+    void ReturnFromLeftToReserve(CardController& card, std::function<void()> onArrived);
     // Runs `fn` later unless the board was cleared in between.
     void Later(float delay, std::function<void()> fn);
     std::function<void()> Guard(std::function<void()> fn);
@@ -247,6 +256,11 @@ class Corvane : public MonoSingleton<Corvane> {
     // overlapping the check of the next move) must not merge them again.
     std::vector<const CardController*> mergingHalves_;
     bool lostDeclared_ = false;
+    // Work under way that can still change the position (see IsSettling); Clear starts a new count, so
+    // a hold released by work of an earlier board does not count here.
+    std::shared_ptr<int> settling_ = std::make_shared<int>(0);
+    // A lose test is waiting for the settling work to end.
+    bool loseTestWaiting_ = false;
     // Bumped by Clear: a tween callback or delayed call from an earlier board sees a stale number.
     unsigned generation_ = 0;
     std::vector<engine::Handle<CardController>> made_;

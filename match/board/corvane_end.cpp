@@ -13,6 +13,8 @@ namespace {
 
 constexpr engine::Vec3 kWinCardsEnd{-700, 800, 0};
 constexpr float kWinCardSeconds = 0.6f;
+// How often a waiting lose test looks again whether the work under way has ended.
+constexpr float kSettleRecheck = 0.05f;
 
 bool Open(const CardController& card) {
     return card.IsSelectable() && card.model().isFaceUp;
@@ -35,8 +37,22 @@ bool Corvane::IsLostPosition() const {
     return !HasAvailableAbsorption();
 }
 
+std::shared_ptr<void> Corvane::HoldSettling() {
+    std::shared_ptr<int> count = settling_;
+    ++*count;
+    return std::shared_ptr<void>(nullptr, [count](void*) { --*count; });
+}
+
 void Corvane::CheckGameEnd() {
     if (isFinish) return;
+    // Halves still merging, a card still being absorbed or faces still turning may open a move: judge
+    // the position once they are done, never on the way.
+    if (IsSettling()) {
+        if (loseTestWaiting_) return;
+        loseTestWaiting_ = true;
+        RecheckWhenSettled();
+        return;
+    }
     if (!IsLostPosition()) {
         lostDeclared_ = false;
         return;
@@ -49,6 +65,14 @@ void Corvane::CheckGameEnd() {
     onLost.Raise(left);
     if (Avatar* avatar = Avatar::Instance()) avatar->DoFear1(true);
     UIManager::Instance().OpenPanel(UIPanelType::UIAddMovesAndBoosters);
+}
+
+void Corvane::RecheckWhenSettled() {
+    Later(kSettleRecheck, [this] {
+        if (IsSettling()) return RecheckWhenSettled();
+        loseTestWaiting_ = false;
+        CheckGameEnd();
+    });
 }
 
 void Corvane::RunLoseTestLater(float delay) {

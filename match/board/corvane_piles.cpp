@@ -265,6 +265,7 @@ void Corvane::RefreshTableFaceUp(float wait) {
 }
 
 engine::Routine Corvane::RefreshTableFaceUpRoutine(float wait) {
+    const std::shared_ptr<void> settling = HoldSettling();
     if (wait > 0) co_await engine::Wait(wait);
     // The table may change while this runs over frames: each step reads it afresh.
     for (std::size_t i = 0; i < tableCards.size(); ++i) {

@@ -118,7 +118,7 @@ bool Corvane::CheckTwoCardKindMerge(CardController& first, CardController& secon
     absorbed->SetSortingOrder(100);
     const float wait = holder == &first ? 0.1f : 0.01f;
     engine::DoMove(absorbed->transform(), holder->transform().position(), 0.5f)
-        .OnComplete(Guard([this, absorbed, holder, wait] {
+        .OnComplete(Guard([this, absorbed, holder, wait, settling = HoldSettling()] {
             absorbed->gameObject().SetActive(false);
             holder->RefreshContent();
             RefreshTableFaceUp(0);
@@ -136,6 +136,7 @@ void Corvane::CheckTriangleMerge(float wait) {
 }
 
 engine::Routine Corvane::TriangleRoutine(float wait) {
+    const std::shared_ptr<void> settling = HoldSettling();
     co_await engine::Wait(wait);
     std::vector<engine::Handle<CardController>> upper, lower;
     const std::vector<CardController*> scan = tableCards;
@@ -177,9 +178,7 @@ engine::Routine Corvane::TriangleRoutine(float wait) {
 void Corvane::MergeToTriangleCards(CardController& upper, CardController& lower) {
     mergingHalves_.push_back(&upper);
     mergingHalves_.push_back(&lower);
-    const auto merged = [this](const CardController* half) {
-        std::erase(mergingHalves_, half);
-    };
+    const auto merged = [this](const CardController* half) { std::erase(mergingHalves_, half); };
     lower.gameObject().SetAsLastSibling();
     engine::DoLocalMove(lower.transform(), upper.transform().localPosition(), 0.5f)
         .SetEase(engine::Ease::Linear)
@@ -191,7 +190,7 @@ void Corvane::MergeToTriangleCards(CardController& upper, CardController& lower)
         }));
     engine::Handle<CardController> lowerHandle(&lower);
     const CardController* lowerHalf = &lower;
-    Later(0.52f, [this, lowerHandle, lowerHalf, merged] {
+    Later(0.52f, [this, lowerHandle, lowerHalf, merged, settling = HoldSettling()] {
         merged(lowerHalf);
         if (CardController* card = lowerHandle.Get()) RemoveFromTable(*card);
         RefreshTableFaceUp(0);

@@ -41,6 +41,7 @@ CorvaneUndo::Departure DepartureOf(const CardController& card) {
     d.valid = true;
     d.leftLeaves = card.leftLeaves();
     d.tableIndex = card.Index();
+    d.origin = card.model().location;
     for (CardTop top : {CardTop::MossGreen, CardTop::MossRed, CardTop::RemoveLetter, CardTop::RemoveLetterRed,
                         CardTop::Leaves, CardTop::Bandage})
         if (card.model().HasTop(top)) d.clearedTops.push_back(static_cast<int>(top));

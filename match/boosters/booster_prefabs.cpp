@@ -49,6 +49,7 @@ struct Slot {
 
 Slot MakeSlot(GameObject& bar, const std::string& name, int slot, const char* icon) {
     GameObject& root = Centred(bar, name, {SlotX(slot), 0}, {kSlotSize, kSlotSize});
+    if (auto* boosters = bar.GetComponent<CorvaneBoosters>()) boosters->barSlots.push_back(&root);
     auto* image = root.AddComponent<engine::Image>();
     image->SetSprite(ArtLibrary::Get("play/slot"));
     auto* button = root.AddComponent<engine::Button>();
@@ -136,6 +137,7 @@ void AddWand(GameObject& game, GameObject& bar, int slot) {
     glow.SetAsFirstSibling();
     glow.SetActive(false);
     wand->objUseTip = &tip;
+    if (auto* boosters = bar.GetComponent<CorvaneBoosters>()) boosters->objDeveloperWand = s.root;
     wand->objArmed = &glow;
     s.button->onClick.AddListener(*wand, [wand] { wand->OnButtonBoosterTaped(); });
 }
@@ -214,7 +216,7 @@ void RegisterBoosterPrefabs() {
 
 void BuildBoosterBar(GameObject& game) {
     GameObject& bar = Centred(game, "BoosterBar", {0, kBarY}, {720, 90});
-    bar.AddComponent<CorvaneBoosters>();
+    bar.AddComponent<CorvaneBoosters>()->slotStep = kSlotStep;
     bar.AddComponent<BoosterFirework>();
     AddBottom(bar, 0, BoosterBottom::kJoker);
     AddBottom(bar, 1, BoosterBottom::kAddFive);

@@ -19,6 +19,10 @@ void BoosterWand::OnEnable() {
     SetIsChecked(false);
 }
 
+void BoosterWand::OnDisable() {
+    SetIsChecked(false);
+}
+
 void BoosterWand::Start() {
     Corvane* corvane = Corvane::Instance();
     if (!corvane) {

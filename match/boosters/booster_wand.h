@@ -15,6 +15,8 @@ class BoosterWand : public MonoSingleton<BoosterWand> {
     engine::GameObject* objArmed = nullptr;
 
     void OnEnable() override;
+    // A wand put away (its button hidden) is disarmed, so no tap is handed to it.
+    void OnDisable() override;
     void Start() override;
 
     static bool IsChecked() { return isChecked_; }

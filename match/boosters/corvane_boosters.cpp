@@ -6,8 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/core/event.h"
 #include "match/board/corvane.h"
@@ -32,6 +34,18 @@ void SetUiInput(bool on) {
 }
 
 }  // namespace
+
+void CorvaneBoosters::OnEnable() {
+    if (objDeveloperWand) objDeveloperWand->SetActive(engine::Input::developerKeys());
+    std::vector<engine::GameObject*> shown;
+    for (engine::GameObject* slot : barSlots)
+        if (slot && slot->activeSelf()) shown.push_back(slot);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2.0f) * slotStep;
+        engine::RectTransform& rect = engine::RectTransform::Of(*shown[i]);
+        rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+    }
+}
 
 void CorvaneBoosters::OnDisable() {
     if (wandRunning_) SetUiInput(true);
@@ -280,6 +294,17 @@ void CorvaneBoosters::SendRemovedCardToLeft(CardController& card) {
     const engine::Vec3 world = card.transform().position();
     const CardKind kind = card.model().cardKind;
     corvane->TableCardToToLeftCards(card);
+    // A blocker that only the table can lift (a letter, a vine, a triangle half) goes with the card:
+    // in the stock and on the reserve nothing would ever lift it, and the card could never be taken.
+    bool cleared = false;
+    CardModel& m = card.model();
+    for (CardTop top : {CardTop::Letter, CardTop::LetterRed, CardTop::VineGreen, CardTop::VineRed,
+                        CardTop::UpperTriangle, CardTop::LowerTriangle}) {
+        if (!m.HasTop(top)) continue;
+        m.SetTop(top, false);
+        cleared = true;
+    }
+    if (cleared) card.RefreshContent();
     if (CorvaneScore* score = CorvaneScore::Instance()) {
         score->AddSingleCardScore(kind, score->FromWorld(world));
     } else {
@@ -315,12 +340,6 @@ engine::Routine CorvaneBoosters::WandRoutine(engine::Handle<CardController> card
         co_await engine::Wait(0.1f);
         if (CardController* again = card.Get()) {
             SendRemovedCardToLeft(*again);
-            CardModel& m = again->model();
-            if (m.HasTop(CardTop::Letter) || m.HasTop(CardTop::LetterRed)) {
-                m.SetTop(CardTop::Letter, false);
-                m.SetTop(CardTop::LetterRed, false);
-                again->RefreshContent();
-            }
         }
         CorvaneUndo::Clear();
         co_await engine::Wait(0.5f);

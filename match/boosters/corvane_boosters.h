@@ -42,6 +42,15 @@ class CorvaneBoosters : public MonoSingleton<CorvaneBoosters> {
     std::string wandEffectPrefab = "MagicWandEffect";
     std::string cardTrailPrefab = "ParticleCardTrail";
 
+    // The bar's buttons, left to right, laid out side by side, `slotStep` apart, whichever of them show.
+    std::vector<engine::GameObject*> barSlots;
+    float slotStep = 86;
+    // The free wand's button: a developer's aid (it clears any level for nothing), shown only while the
+    // developer keys are on.
+    engine::GameObject* objDeveloperWand = nullptr;
+
+    // Each level start: the wand shows or goes by the developer-keys setting, and the bar closes up.
+    void OnEnable() override;
     // A booster cut short by the screen going away leaves input on and nothing marked as running.
     void OnDisable() override;
 

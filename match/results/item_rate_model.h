@@ -1,15 +1,17 @@
 #pragma once
 // The levels at which the rating prompt may come up, and the player's rating taps. Only the pyramid
-// mode's level map consults it; the clock's configuration reply may replace the levels.
+// mode's level map consults it. The levels are the clock's list: its configuration reply replaces them.
 #include <vector>
 
 #include "engine/core/signal.h"
 #include "foundation/core/base_singleton.h"
+#include "foundation/time/rate_pop_up_levels.h"
 
 class ItemRateModel : public BaseSingleton<ItemRateModel> {
   public:
     static inline engine::Signal<> actionChange;
-    static inline std::vector<int> popUplevels = {3, 12, 15, 22, 32, 43, 57, 69, 80, 102};
+    // The very list the clock's reply writes (the foundation keeps it, below this mode).
+    static inline std::vector<int>& popUplevels = RatePopUpLevels::levels;
 
     int GetUserGoodTimes() const;
     int GetUserBadTimes() const;

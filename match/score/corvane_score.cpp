@@ -93,6 +93,8 @@ void CorvaneScore::Attach(Corvane& corvane) {
         }));
     connections_.push_back(corvane.onWinCardArrived.Connect([this] { SetScore(score_ + kWinCardPoints); }));
     connections_.push_back(corvane.onUndoPair.Connect([this] { UndoLastPair(); }));
+    // The developers' shortcut to a won level sets the score it is judged by.
+    connections_.push_back(corvane.onDeveloperWin.Connect([this] { SetScore(kDeveloperWinScore); }));
     engine::Handle<CorvaneScore> self(this);
     CorvaneUndo::shownScore = [self] { return self.Get() ? self.Get()->Score() : 0; };
 }

@@ -36,6 +36,8 @@ class CorvaneScore : public MonoSingleton<CorvaneScore> {
 
     // Points per stock card left when the level is won.
     static constexpr int kWinCardPoints = 10;
+    // Developer key B: the score the level is won with.
+    static constexpr int kDeveloperWinScore = 1000;
 
     void Awake() override;
     void OnEnable() override;

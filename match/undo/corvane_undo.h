@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "match/card_model.h"
 
 class CardController;
 
@@ -51,11 +52,13 @@ class CorvaneUndo {
     // The shown score when the record was made (the scoring takes points back through its own model).
     int score = 0;
     // MatchTwoCards: for each card [selected, tapped] that went to the stock, the markers its departure
-    // cleared and its leaves count then, given back when it returns to the table.
+    // cleared and its leaves count then, given back when it returns; and the pile it left (a table
+    // joker's partner can be the open reserve's top, which goes back onto the reserve).
     struct Departure {
         std::vector<int> clearedTops;
         int leftLeaves = 0;
         int tableIndex = -1;
+        CardLocation origin = CardLocation::Table;
         bool valid = false;
     };
     std::array<Departure, 2> departures{};

@@ -107,8 +107,12 @@ void Corvane::UndoMatch(const CorvaneUndo& record) {
                         card.model().SetTop(static_cast<CardTop>(top), true);
                     card.SetLeftLeaves(d.leftLeaves);
                 }
-                ReturnFromLeft(card, d.valid ? d.tableIndex : card.Index(),
-                               anyMatched ? std::function<void()>{} : std::function<void()>(UnlockUndo));
+                std::function<void()> onArrived =
+                    anyMatched ? std::function<void()>{} : std::function<void()>(UnlockUndo);
+                if (d.valid && d.origin == CardLocation::Reserve1)
+                    ReturnFromLeftToReserve(card, std::move(onArrived));
+                else
+                    ReturnFromLeft(card, d.valid ? d.tableIndex : card.Index(), std::move(onArrived));
                 break;
             }
             case PairFate::Matched:
@@ -291,6 +295,37 @@ void Corvane::ReturnFromLeft(CardController& card, int tableIndex, std::function
         card.SetSortingOrder(card.Index());
         InsertIntoTable(card);
         card.RefreshContent();
+        if (onArrived) onArrived();
+    });
+    if (card.transformCardSide)
+        engine::DoLocalRotate(*card.transformCardSide, {0, 0, 0}, kCardMoveSeconds).OnComplete(land);
+    else
+        land();
+}
+
+void Corvane::ReturnFromLeftToReserve(CardController& card, std::function<void()> onArrived) {
+    const auto it = std::find(leftCards.begin(), leftCards.end(), &card);
+    if (it == leftCards.end()) {
+        if (onArrived) onArrived();
+        return;
+    }
+    leftCards.erase(it);
+    for (std::size_t i = 0; i < leftCards.size(); ++i)
+        engine::DoLocalMove(leftCards[i]->transform(), LeftCardPos(static_cast<int>(i)), kCardMoveSeconds);
+    RenumberLeftCards();
+    // On the reserve at once, as its top again, so that no draw lands under it on its way back.
+    if (rootReserves[0]) card.gameObject().SetParent(&rootReserves[0]->gameObject());
+    card.SetFaceUp(true);
+    PlaceOnReserve(card);
+    const engine::Vec3 to =
+        transformReservesStartPoss[0] ? transformReservesStartPoss[0]->localPosition() : engine::Vec3{};
+    engine::DoLocalMove(card.transform(), to, kCardMoveSeconds);
+    engine::DoLocalRotate(card.transform(), {0, 0, 0}, kCardMoveSeconds);
+    const auto land = Guard([this, &card, to, onArrived = std::move(onArrived)] {
+        if (transformReservesStartPoss[0]) transformReservesStartPoss[0]->gameObject().SetAsLastSibling();
+        card.SetPos(to.x, to.y, to.z);
+        card.RefreshContent();
+        card.CheckShowLuckyAnimation();
         if (onArrived) onArrived();
     });
     if (card.transformCardSide)

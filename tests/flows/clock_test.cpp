@@ -14,6 +14,7 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/time/rate_pop_up_levels.h"
 #include "foundation/time/time_manager.h"
+#include "match/results/item_rate_model.h"
 #include "rewards/daily_booster_wheel_model.h"
 #include "rewards/win_moves_wheel_model.h"
 #include "tests/support/headless_world.h"
@@ -28,6 +29,9 @@ const std::string kClockPath(TimeManager::kClockPath);
 
 class ClockFlowTest : public ::testing::Test {
   protected:
+    // The rating levels are process-wide: each test starts from the shipped list.
+    void SetUp() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
+    void TearDown() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
     bool StepUntil(const std::function<bool()>& condition, int limitMs = 8000) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         while (!condition()) {
@@ -80,7 +84,10 @@ TEST_F(ClockFlowTest, BeforeAtAndAfterTheFirstReply) {
     EXPECT_EQ(got, 1);
     EXPECT_LE(Apart(clock->dateTime, world.clock().Now()), engine::kTicksPerMillisecond);
     EXPECT_NE(TimeManager::PhoneTimeNetTimeDelta(), 0);
-    EXPECT_EQ(RatePopUpLevels::levels, (std::vector<int>{4, 8, 16}));
+    // The rating prompt's model reads the reply's levels.
+    EXPECT_EQ(ItemRateModel::popUplevels, (std::vector<int>{4, 8, 16}));
+    EXPECT_TRUE(ItemRateModel::Instance().ShouldRateUIPopUp(8));
+    EXPECT_FALSE(ItemRateModel::Instance().ShouldRateUIPopUp(3));
 
     // The extra-cards wheel (open from level 1) hears of its free spin on the next whole second; the
     // daily booster wheel waits for 15 open levels.
@@ -154,7 +161,7 @@ TEST_F(ClockFlowTest, AGarbageReplyIsAskedAgainInsteadOfEndingTheClockForTheRun)
     ASSERT_TRUE(Answered(1));
     world.Step();
     EXPECT_FALSE(Ready());
-    EXPECT_EQ(RatePopUpLevels::levels.size(), 10u);
+    EXPECT_EQ(ItemRateModel::popUplevels, RatePopUpLevels::kDefaultLevels);
     EXPECT_TRUE(world.log().Contains("no readable date and time"));
     world.server().Route(kClockPath, Reply{200, "2026-12-27 12:01:00"});
     world.Advance(61);

@@ -25,6 +25,7 @@
 #include "match/card_controller.h"
 #include "match/game_manager_corvane.h"
 #include "match/level_data_cv.h"
+#include "match/score/corvane_score.h"
 #include "store/system_porting.h"
 #include "tests/flows/packed_level_root.h"
 #include "tests/support/headless_world.h"
@@ -140,6 +141,9 @@ TEST_F(MatchBoardFlow, DeveloperKeysWorkOnlyWhileTheSettingIsOn) {
     world.PressKey(engine::Key::B);
     world.Advance(0.2);
     EXPECT_TRUE(board.isFinish);
+    // The level is won with a score of 1000 (the stock cards still to fly add their 10 each).
+    ASSERT_NE(CorvaneScore::Instance(), nullptr);
+    EXPECT_EQ(CorvaneScore::Instance()->Score(), CorvaneScore::kDeveloperWinScore);
     engine::Input::SetDeveloperKeys(false);
 }
 

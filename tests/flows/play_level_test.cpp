@@ -15,8 +15,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/host/recording_host.h"
+#include "engine/input/input.h"
 #include "engine/storage/memory_store.h"
 #include "engine/time/device_clock.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/ciphers/data_util.h"
 #include "foundation/data/data_manager.h"
@@ -254,11 +256,27 @@ TEST_F(PlayFlow, FireworksFromTheBarBlowFiveCardsIntoTheStockAndScoreThem) {
     EXPECT_TRUE(board.CanGameResponse());
 }
 
+TEST_F(PlayFlow, TheFreeWandIsOnTheBarOnlyWithTheDeveloperKeys) {
+    StartAt(5);
+    EXPECT_EQ(world.Find("BoosterWand"), nullptr);
+    EXPECT_FALSE(world.TapObject("BoosterWand"));
+    // The bar closes up: its seven buttons stand evenly about the centre.
+    engine::GameObject* first = world.Find("BoosterBottom0");
+    engine::GameObject* last = world.Find("BoosterItemFireworks");
+    ASSERT_TRUE(first && last);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(*first).anchoredPosition().x,
+                    -engine::RectTransform::Of(*last).anchoredPosition().x);
+}
+
 TEST_F(PlayFlow, TheJokerToolAndTheWandFromTheBar) {
     world.store().SetInt("ToolLock0", 1);
     world.store().SetInt("Tool0", 2);
     world.store().SetInt("booster_is_unlimited0", 1);
+    // The free wand is a developer's aid: it is on the bar only while the developer keys are on.
+    engine::Settings::Set("developer_keys", "true");
     Corvane& board = StartAt(5);
+    engine::Settings::Set("developer_keys", "false");
+    engine::Input::SetDeveloperKeys(false);
     ASSERT_TRUE(world.TapObject("BoosterBottom0"));
     world.Advance(1.0);
     ASSERT_NE(board.ReserveTop(), nullptr);

@@ -378,4 +378,58 @@ TEST_F(BoardPiles, ATriangleMergeThatLeavesNoMoveIsLost) {
     EXPECT_EQ(lost, 1);
 }
 
+// The lose test of a pair waits for the merge that pair set off: on a table of a dozen cards the halves
+// merge about 0.8 s after the pair, later than the pair's own look at the position.
+TEST_F(BoardPiles, ThePairsLoseTestWaitsForTheMergeItStarted) {
+    EmptyBoard();
+    // A stack of twelve: only its top is uncovered, and it pairs with nothing.
+    for (int i = 0; i < 12; ++i)
+        Table(Ranked(CardKind::club, 10), -250, 250 + 2.0f * i);
+    CardController& a = Table(Ranked(CardKind::heart, 3), -250, -150);
+    CardController& b = Table(Ranked(CardKind::spade, 3), 0, -150);
+    // The upper half's 7 pairs with the club 7 once the halves have merged, not before.
+    CardController& upper = Table(WithTop(Ranked(CardKind::spade, 7), CardTop::UpperTriangle), 250, 250);
+    Table(WithTop(CardModel{.scale = 1}, CardTop::LowerTriangle), 250, -150);
+    Table(Ranked(CardKind::club, 7), 0, 250);
+    Settle();
+    int lost = 0;
+    engine::Connection c = board->onLost.Connect([&](int) { ++lost; });
+    Tap(a);
+    Tap(b);
+    Run(0.65f);
+    EXPECT_TRUE(board->IsSettling());
+    EXPECT_EQ(lost, 0);
+    Run(2.0f);
+    EXPECT_FALSE(upper.model().HasTop(CardTop::UpperTriangle));
+    EXPECT_FALSE(board->IsSettling());
+    EXPECT_EQ(lost, 0);
+    EXPECT_FALSE(board->IsLostPosition());
+}
+
+// A suit symbol still drawing its card in, and a face-up refresh still turning faces, hold the lose test
+// back too; once they end the dead position is declared.
+TEST_F(BoardPiles, TheLoseTestRunsOnceTheWorkUnderWayHasEnded) {
+    EmptyBoard();
+    Table(Ranked(CardKind::club, 9), -200, 0);
+    Table(Ranked(CardKind::heart, 4), 200, 0);
+    Settle();
+    int lost = 0;
+    engine::Connection c = board->onLost.Connect([&](int) { ++lost; });
+    // Two covered cards uncovered at once: the refresh turns them one after the other.
+    board->RefreshTableFaceUp(0.5f);
+    board->CheckGameEnd();
+    EXPECT_TRUE(board->IsSettling());
+    EXPECT_EQ(lost, 0);
+    Run(1.5f);
+    EXPECT_FALSE(board->IsSettling());
+    EXPECT_EQ(lost, 1);
+    // Cleared while waiting: the wait belongs to the old board and nothing is declared.
+    board->RefreshTableFaceUp(0.5f);
+    board->isFinish = false;
+    board->CheckGameEnd();
+    EmptyBoard();
+    Run(1.5f);
+    EXPECT_EQ(lost, 1);
+}
+
 }  // namespace

@@ -169,4 +169,44 @@ TEST_F(BoosterEffects, AnUnarmedWandLeavesTapsToTheBoard) {
     EXPECT_TRUE(OnTable(card));
 }
 
+// A card the wand takes leaves every table-only blocker behind: drawn again onto the reserve, it can be
+// selected. (The fireworks never aim at such a card; the same clearing covers them.)
+TEST_F(BoosterEffects, TheWandClearsVinesAndTriangleHalvesFromTheCardItSendsToTheStock) {
+    struct Case {
+        const char* name;
+        CardModel model;
+    };
+    CardModel lower{.scale = 1};
+    lower.SetTop(CardTop::LowerTriangle);
+    const std::vector<Case> cases = {
+        {"green vine", WithTop(Ranked(K::heart, 8), CardTop::VineGreen)},
+        {"red vine", WithTop(Ranked(K::club, 4), CardTop::VineRed)},
+        {"upper half", WithTop(Ranked(K::spade, 6), CardTop::UpperTriangle)},
+        {"lower half", lower},
+        {"red letter", WithTop(Ranked(K::diamond, 2), CardTop::LetterRed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyBoard();
+        // The moss keeps the vine on the table: only the wand's own clearing can lift it.
+        Table(WithTop(Ranked(K::spade, 1), CardTop::MossGreen), 250, 250);
+        Table(WithTop(Ranked(K::heart, 1), CardTop::MossRed), -250, 250);
+        CardController& card = Table(c.model, 0, 0);
+        Settle();
+        BoosterWand::SetIsChecked(true);
+        Tap(card);
+        Run(1.7f);
+        ASSERT_FALSE(board->leftCards.empty());
+        ASSERT_EQ(board->leftCards.front(), &card);
+        for (CardTop top : {CardTop::VineGreen, CardTop::VineRed, CardTop::UpperTriangle,
+                            CardTop::LowerTriangle, CardTop::Letter, CardTop::LetterRed})
+            EXPECT_FALSE(card.model().HasTop(top)) << static_cast<int>(top);
+        // Drawn onto the open reserve, it is a card the player can take.
+        board->OnButtonLeftToRerversTaped();
+        Run(0.6f);
+        ASSERT_EQ(board->ReserveTop(), &card);
+        EXPECT_TRUE(card.IsSelectable());
+    }
+}
+
 }  // namespace

@@ -89,6 +89,41 @@ TEST_F(UndoRecords, AJokerPairSendsTheStockCardBackToItsTablePlaceWithItsMarkers
     EXPECT_TRUE(CorvaneUndo::CanDoUndo());
 }
 
+// A table joker paired with the open reserve's top: the reserve card went to the stock, and the undo puts
+// it back on the reserve as its top; the card below it stays where it was.
+TEST_F(UndoRecords, AJokerPairWithTheReserveTopSendsEachCardBackToItsOwnPile) {
+    for (const bool jokerFirst : {true, false}) {
+        SCOPED_TRACE(jokerFirst ? "joker selected first" : "reserve top selected first");
+        EmptyBoard();
+        CardController& bottom = Left(Ranked(CardKind::spade, 13));
+        CardController& joker = Table(OfType(CardTypeCV::joker), 0, 0);
+        // A card that stays, so that the pair does not end the level.
+        CardController& other = Table(Ranked(CardKind::diamond, 9), 250, 250);
+        CardController& below = Reserve(Ranked(CardKind::heart, 2));
+        CardController& top = Reserve(Ranked(CardKind::club, 6));
+        Settle();
+        if (jokerFirst)
+            Pair(joker, top);
+        else
+            Pair(top, joker);
+        ASSERT_EQ(board->leftCards.front(), &top);
+        ASSERT_TRUE(Matched(joker));
+
+        EXPECT_TRUE(UndoAndSettle());
+        EXPECT_EQ(board->tableCards, (std::vector<CardController*>{&joker, &other}));
+        EXPECT_EQ(board->reserveCards[0], (std::vector<CardController*>{&below, &top}));
+        EXPECT_EQ(top.model().location, CardLocation::Reserve1);
+        EXPECT_TRUE(top.model().isFaceUp);
+        EXPECT_EQ(top.transform().localPosition(), board->transformReservesStartPoss[0]->localPosition());
+        EXPECT_EQ(board->leftCards, (std::vector<CardController*>{&bottom}));
+        EXPECT_TRUE(board->matchedCards.empty());
+        EXPECT_TRUE(CorvaneUndo::CanDoUndo());
+        // The reserve top pairs again as a reserve card.
+        Pair(joker, top);
+        EXPECT_EQ(board->leftCards.front(), &top);
+    }
+}
+
 TEST_F(UndoRecords, ThePairThatTookTheLastMossBringsTheVinesBack) {
     EmptyBoard();
     Left(Ranked(CardKind::spade, 13));
