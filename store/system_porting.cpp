@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/time/device_clock.h"
+
 #include "engine/storage/preference_store.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -21,6 +23,11 @@ int StageCode(int base, int stage) {
         return code > INT32_MAX ? INT32_MAX : INT32_MIN;
     }
     return static_cast<int>(code);
+}
+
+std::int64_t NowTicks() {
+    const engine::DeviceClock* clock = engine::DeviceClock::Installed();
+    return clock != nullptr ? clock->Now().ticks() : 0;
 }
 
 void OpenWaitPanel() {
@@ -60,6 +67,7 @@ void SystemPorting::OpenGood() {
     SendMesseageToAndroid(kOpenGood);
 }
 void SystemPorting::OpenShare() {
+    Requests().AskShare();
     SendMesseageToAndroid(kOpenShare);
 }
 void SystemPorting::OpenExitDialog() {
@@ -107,8 +115,12 @@ void SystemPorting::BuyItem(int itemIndex) {
                            kFirstProduct, kLastProduct);
         return;
     }
+    if (itemIndex == kPiggyProduct && PurchaseUnderWay(itemIndex)) {
+        engine::log::Warn("SystemPorting: the piggy's purchase is under way; not asked again");
+        return;
+    }
     if (!DataManager::isTest) OpenWaitPanel();
-    Requests().AskPurchase(itemIndex);
+    Requests().AskPurchase(itemIndex, NowTicks());
     if (isVideoAndStoreTest)
         engine::Host::Post(std::string(GameHostCallback::kItemBought), std::to_string(itemIndex));
     SendMesseageToAndroid(kBuyItemBase + itemIndex);
@@ -125,8 +137,33 @@ void SystemPorting::LoseStage(int stage) {
 }
 
 HostRequests& SystemPorting::Requests() {
-    static HostRequests requests;
+    static HostRequests requests = [] {
+        HostRequests book;
+        book.onPurchasesChanged = [] {
+            engine::PlayerPrefs::SetString(kPendingPurchasesKey, Requests().SavePurchases());
+        };
+        return book;
+    }();
     return requests;
+}
+
+void SystemPorting::RestoreRequests() {
+    HostRequests& requests = Requests();
+    requests.Clear();
+    const int dropped = requests.LoadPurchases(engine::PlayerPrefs::GetString(kPendingPurchasesKey));
+    if (dropped > 0)
+        engine::log::Error("SystemPorting: {} stored purchase requests were unreadable and are forgotten",
+                           dropped);
+    if (!requests.purchases().empty())
+        engine::log::Info("SystemPorting: {} purchases still wait for the host", requests.purchases().size());
+}
+
+bool SystemPorting::PurchaseUnderWay(int product) {
+    const std::optional<std::int64_t> asked = Requests().LastAsked(product);
+    if (!asked) return false;
+    const std::int64_t age = NowTicks() - *asked;
+    // A time ahead of the clock (the clock was set back) does not hold the purchase up for ever.
+    return age >= 0 && age < static_cast<std::int64_t>(kPurchaseAnswerSeconds * engine::kTicksPerSecond);
 }
 
 bool SystemPorting::TakePurchaseRequest(int product) {

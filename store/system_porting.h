@@ -44,6 +44,7 @@ class SystemPorting {
     static constexpr int kLoseStageBase = 40000;
     static constexpr int kFirstProduct = 1;
     static constexpr int kLastProduct = 30;
+    static constexpr int kPiggyProduct = 15;
 
     // Developer switch (with DataManager::isTest, which spares a purchase the wait panel); nothing sets it
     // and it stays off in a release: purchases and videos are granted without the host.
@@ -80,15 +81,25 @@ class SystemPorting {
     static void WinStage(int stage);
     static void LoseStage(int stage);
 
-    // The requests the host may answer: a confirmed purchase or a watched video is honoured only when it
-    // settles one of ours. Each Take settles one request and says whether there was one.
+    // The requests the host may answer: a confirmed purchase, a completed share or a watched video is
+    // honoured only when it settles one of ours. Each Take settles one request and says whether there was
+    // one. Outstanding purchases are kept in the preference store under kPendingPurchasesKey from the
+    // moment they are asked until the host confirms them, so a confirmation after a restart still pays.
+    static constexpr std::string_view kPendingPurchasesKey = "host_pending_purchases";
+    // How long a purchase is taken to be under way in the host's store: the piggy, whose goods depend on
+    // what it holds, is not asked for again within it.
+    static constexpr double kPurchaseAnswerSeconds = 120;
     static bool TakePurchaseRequest(int product);
     static bool TakeVideoRequest();
     static int OutstandingPurchases(int product);
     static bool VideoRequested();
     static HostRequests& Requests();
-    // Forgets every request (a new run).
+    // Forgets every request in memory (the stored purchases stay).
     static void ForgetRequests();
+    // Reads the stored outstanding purchases back (the game's start); videos and shares start afresh.
+    static void RestoreRequests();
+    // A purchase of the product is outstanding and was asked less than kPurchaseAnswerSeconds ago.
+    static bool PurchaseUnderWay(int product);
 
     // "tool1" to "tool7" for tools 0 to 6, "tool8" for the undo count (tool index 7).
     static std::string ToolItemName(int toolIndex);

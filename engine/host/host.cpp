@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/host/host_text.h"
 
 namespace engine {
 namespace {
@@ -69,7 +70,8 @@ void Host::DeliverPending(float seconds) {
     batch.swap(state.pending);
     for (const Callback& callback : batch) {
         if (!state.receiver) {
-            log::Warn("host: callback {}(\"{}\") has no receiver; dropped", callback.method, callback.text);
+            log::Warn("host: callback {}({}) has no receiver; dropped", ShownHostText(callback.method),
+                      ShownHostText(callback.text));
             continue;
         }
         // A copy, so that a handler that replaces the receiver does not destroy the one running.

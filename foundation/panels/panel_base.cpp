@@ -21,15 +21,19 @@ void PanelBase::GetData() {
 
 void PanelBase::OnEnter() {
     PlayPanelSound(SoundName::PanelEnter);
+    Appear(kBackdropAlpha);
+    if (PanelLinks::showBottomAds) PanelLinks::showBottomAds();
+}
+
+void PanelBase::Appear(float backdropAlpha) {
     gameObject().SetActive(true);
     if (auto* image = mask.Get()) {
         // An exit fade still running would otherwise hide the panel just opened again when it ends.
         engine::TweenManager::Of(scene()).Kill(*image, false);
         if (exitFading_) ReplayEntryAnimation();
         exitFading_ = false;
-        engine::DoFade(*image, kBackdropAlpha, kEnterFadeSeconds);
+        engine::DoFade(*image, backdropAlpha, kEnterFadeSeconds);
     }
-    if (PanelLinks::showBottomAds) PanelLinks::showBottomAds();
 }
 
 void PanelBase::OnExit() {

@@ -45,6 +45,11 @@ class PanelBase : public engine::Component {
 
     void ShowParticle();
 
+  protected:
+    // The entry without its sound and without the bottom promotion bar: the panel shows and its backdrop
+    // fades to the alpha. A panel with an entry of its own (the coin shop) builds on it.
+    void Appear(float backdropAlpha);
+
   private:
     void SetParticlesActive(bool active);
     void ReplayEntryAnimation();

@@ -28,7 +28,7 @@ void PanelPiggyBank::ShowCount() {
     engine::Transform& t = button->transform();
     engine::DoKill(t);
     t.SetLocalScale({1, 1, 1});
-    const bool canBuy = model.CanBuy();
+    const bool canBuy = model.CanBuy() && !SystemPorting::PurchaseUnderWay(PiggyBankModel::kProduct);
     button->SetInteractable(canBuy);
     if (canBuy) {
         engine::DoScale(t, engine::Vec3{1.05f, 0.95f, 1}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
@@ -61,9 +61,13 @@ void PanelPiggyBank::OnResume() {
 }
 
 void PanelPiggyBank::Buy() {
-    if (!PiggyBankModel::Instance().CanBuy()) return;
+    if (!PiggyBankModel::Instance().CanBuy() || SystemPorting::PurchaseUnderWay(PiggyBankModel::kProduct))
+        return;
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(SoundName::button_taped);
     SystemPorting::BuyItem(PiggyBankModel::kProduct);
+    ShowCount();
+    Invoke("ShowCountAfterPurchase", static_cast<float>(SystemPorting::kPurchaseAnswerSeconds),
+           [this] { ShowCount(); });
 }
 
 void PanelPiggyBank::Exit() {

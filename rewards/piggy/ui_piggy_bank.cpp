@@ -39,7 +39,8 @@ void UIPiggyBank::RefreshContent() {
         const bool full = status == PiggyStatus::Full;
         SetText(textBold, Txt(full ? 160 : 158));
         SetText(textInfo, Txt(full ? 161 : 159));
-        if (collect) collect->SetInteractable(true);
+        // Not while its purchase is under way in the host's store: a second one would pay nothing.
+        if (collect) collect->SetInteractable(!SystemPorting::PurchaseUnderWay(PiggyBankModel::kProduct));
         if (figure) figure->SetAnimation(full ? "animation" : "standy", true);
         if (full) SetText(textDes, Txt(3));
     } else {
@@ -50,7 +51,13 @@ void UIPiggyBank::RefreshContent() {
 
 void UIPiggyBank::OnButtonCollectTaped() {
     if (auto* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    if (!PiggyBankModel::Instance().CanBuy() || SystemPorting::PurchaseUnderWay(PiggyBankModel::kProduct))
+        return;
     SystemPorting::BuyItem(PiggyBankModel::kProduct);
+    RefreshContent();
+    // The button comes back if the host's store never answers (the player cancelled there).
+    Invoke("RefreshAfterPurchase", static_cast<float>(SystemPorting::kPurchaseAnswerSeconds),
+           [this] { RefreshContent(); });
 }
 
 void UIPiggyBank::NotifyUserHaveBought() {

@@ -167,11 +167,8 @@ void PanelBonusGet::ShowBonus() {
     }
 
     // Everything is granted now, as the popup opens; closing it grants nothing more.
-    DataManager::ChangeGoldCount(v[0]);
-    if (v[1] > 0) LivesModel::Instance().AddLives(v[1]);
-    DataManager::ChangeUnDoCount(v[9]);
-    for (int t = 0; t <= 6; ++t)
-        DataManager::ChangeToolCount(t, v[Tool(t)]);
+    if (!alreadyGranted) Grant(v);
+    alreadyGranted = false;
 
     if (auto* text = singleGoldText.Get()) text->SetText(std::to_string(v[0]));
 
@@ -204,6 +201,14 @@ void PanelBonusGet::ShowBonus() {
     }
     if (auto* one = objBottomOne.Get()) one->SetActive(nonZero == 1);
     if (auto* bottom = imageBottom.Get()) bottom->SetEnabled(nonZero != 1);
+}
+
+void PanelBonusGet::Grant(const RewardVector& v) {
+    DataManager::ChangeGoldCount(v[0]);
+    if (v[1] > 0) LivesModel::Instance().AddLives(v[1]);
+    DataManager::ChangeUnDoCount(v[9]);
+    for (int t = 0; t <= 6; ++t)
+        DataManager::ChangeToolCount(t, v[Tool(t)]);
 }
 
 void PanelBonusGet::CoinLineTimeUp() {

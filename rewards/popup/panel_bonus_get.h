@@ -62,6 +62,9 @@ class PanelBonusGet : public PanelBase {
     static inline int jokerBonusType = 0;  // joker pack variant 0 to 2
     static inline int bundleIdx = 0;       // coin-shop bundle 0 to 5
     static inline RewardVector normalBonus{};
+    // Set by a caller whose goods were granted already (the popup could not be shown at the time): the
+    // next opening shows the vector and grants nothing. Cleared by that opening.
+    static inline bool alreadyGranted = false;
 
     // One line per slot.
     std::array<engine::Handle<engine::Text>, kSlotCount> bonusSlotText;
@@ -83,6 +86,8 @@ class PanelBonusGet : public PanelBase {
     void OnResume() override;
     // Builds, shows and grants the vector.
     void ShowBonus();
+    // What an opening grants: coins, lives above 0, undo, tools 0 to 6.
+    static void Grant(const RewardVector& vector);
     // The close button, and the coins-only line's timer.
     void Exit();
     // What the popup asks for after it has gone; the timed gift icon shows nothing from here.

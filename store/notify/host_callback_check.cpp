@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/host/host_text.h"
 #include "store/host_protocol.h"
 #include "store/host_requests.h"
 
@@ -14,16 +15,8 @@ namespace {
 constexpr int kFirstProduct = 1;
 constexpr int kLastProduct = 30;
 
-// Host texts are short; a long one is shown cut in the log.
 std::string Shown(std::string_view text) {
-    constexpr std::size_t kMost = 40;
-    std::string shown;
-    for (const char c : text.substr(0, kMost)) {
-        const auto u = static_cast<unsigned char>(c);
-        shown += (u >= 0x20 && u < 0x7f) ? c : '?';
-    }
-    if (text.size() > kMost) shown += "...";
-    return "\"" + shown + "\"";
+    return engine::ShownHostText(text);
 }
 
 Verdict Refuse(std::string reason) {
@@ -89,7 +82,10 @@ Verdict Judge(std::string_view method, std::string_view text, HostRequests& requ
         return {Kind::VideoWatched, 0, {}};
     }
     if (method == C::kItemBought) return JudgeItemBought(text, requests);
-    if (method == C::kShareCompleted) return {Kind::ShareCompleted, 0, {}};
+    if (method == C::kShareCompleted) {
+        if (!requests.TakeShare()) return Refuse("no share was asked for");
+        return {Kind::ShareCompleted, 0, {}};
+    }
     if (method == C::kOfferwallStatus) return {Kind::OfferwallStatus, text == "1" ? 1 : 0, {}};
     if (method == C::kOfferwallCoinsGot) {
         const std::optional<int> coins = ParseOfferwallCoins(text);

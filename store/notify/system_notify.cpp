@@ -19,6 +19,7 @@
 #include "rewards/boosters/booster_model.h"
 #include "rewards/lives/lives_model.h"
 #include "rewards/piggy/piggy_bank_model.h"
+#include "rewards/piggy/ui_piggy_bank.h"
 #include "rewards/popup/panel_bonus_get.h"
 #include "store/coins/coin_fly.h"
 #include "store/extra_coins.h"
@@ -68,18 +69,38 @@ void EnterPanel(PanelType type) {
     panels->EnterPanel(type);
 }
 
-void EnterRewardPopup() {
-    EnterPanel(PanelType::BonusGet);
+// Opens the reward popup; false when it could not be shown.
+bool TryOpenRewardPopup() {
+    PanelManager* panels = PanelManager::instance();
+    if (panels == nullptr || !CanEnterPanel(PanelType::BonusGet)) return false;
+    panels->EnterPanel(PanelType::BonusGet);
+    return dynamic_cast<PanelBonusGet*>(panels->TopPanel()) != nullptr;
+}
+
+RewardVector ReadRewardVector(std::string_view text) {
+    RewardVector v{};
+    std::size_t slot = 0;
+    while (!text.empty() && slot < v.size()) {
+        const std::size_t comma = text.find(',');
+        v[slot++] = host_callback::ParseInteger(text.substr(0, comma)).value_or(0);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return v;
+}
+
+std::string WriteRewardVector(const RewardVector& v) {
+    std::string text;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(v[i]);
+    }
+    return text;
 }
 
 void CloseWaitPanel() {
     PanelManager* panels = PanelManager::instance();
     if (panels == nullptr) return;
     if (dynamic_cast<PanelWait*>(panels->TopPanel()) != nullptr) panels->ExitPanel();
-}
-
-bool NeedsRewardPopup(const ProductGrant& grant) {
-    return grant.kind == ProductGrant::Kind::RewardVector || grant.kind == ProductGrant::Kind::Pack;
 }
 
 int WatchRandomCount() {
@@ -106,6 +127,9 @@ void SystemNotify::SetFeedRewardHandler(std::function<void(int)> feed) {
 
 void SystemNotify::Awake() {
     MonoSingleton::Awake();
+    // Purchases asked for in an earlier run may be confirmed in this one.
+    SystemPorting::RestoreRequests();
+    unshownReward_ = PlayerPrefs::HasKey(kUnshownRewardKey);
     receiver_ = engine::Host::SetReceiver(
         [this](const std::string& method, const std::string& text) { OnHostCallback(method, text); });
 }
@@ -115,6 +139,10 @@ void SystemNotify::Start() {
     actionVideoStatusChanged();
     // The ad configuration may have moved the video thresholds: the video buttons look again.
     onlineData_ = DataManager::OnOnlineDataGet.Connect([] { actionVideoStatusChanged(); });
+}
+
+void SystemNotify::Update() {
+    if (unshownReward_) ShowUnshownReward();
 }
 
 void SystemNotify::OnDestroy() {
@@ -159,15 +187,6 @@ void SystemNotify::NotifyVideoWatched(const std::string& text) {
 
 void SystemNotify::NotifyItemBought(const std::string& text) {
     CloseWaitPanel();
-    // A grant that would open the reward popup waits, outstanding, while the popup cannot be shown.
-    if (const auto product = host_callback::ParseProduct(text)) {
-        if (SystemPorting::OutstandingPurchases(*product) > 0 &&
-            NeedsRewardPopup(DescribeProduct(*product)) && !CanEnterPanel(PanelType::BonusGet)) {
-            engine::log::Error(
-                "SystemNotify: product {} bought but the reward popup is missing; not granted yet", *product);
-            return;
-        }
-    }
     const auto verdict = host_callback::Judge(GameHostCallback::kItemBought, text, SystemPorting::Requests());
     if (verdict.kind == host_callback::Verdict::Kind::Refused) {
         engine::log::Error("SystemNotify: {}; nothing granted", verdict.reason);
@@ -193,17 +212,11 @@ void SystemNotify::GrantProduct(int product) {
             PanelBonusGet::bundleIdx = grant.bundleIdx;
             PanelBonusGet::jokerBonusType = grant.jokerBonusType;
             PanelBonusGet::bonusType = grant.pack;
-            EnterRewardPopup();
+            PresentReward();
             break;
-        case ProductGrant::Kind::PiggyBank: {
-            PiggyBankModel& piggy = PiggyBankModel::Instance();
-            const int coins = piggy.CurrentGems();
-            DataManager::ChangeGoldCount(coins);
-            piggy.SetCurrentGems(0);
-            piggy.SetPiggyBought();
-            OpenSuccess(UISuccessfullType::Coins, GotLine(coins, 49));
+        case ProductGrant::Kind::PiggyBank:
+            UIPiggyBank::NotifyUserHaveBought();
             break;
-        }
         case ProductGrant::Kind::AdRemoval:
             DataManager::SetAdsClose(true);
             break;
@@ -213,7 +226,13 @@ void SystemNotify::GrantProduct(int product) {
     if (bonusShare > 0) ExtraCoins::SetHasBoughtExtra(true);
 }
 
-void SystemNotify::NotifyShareCompleted(const std::string& /*text*/) {
+void SystemNotify::NotifyShareCompleted(const std::string& text) {
+    const auto verdict =
+        host_callback::Judge(GameHostCallback::kShareCompleted, text, SystemPorting::Requests());
+    if (verdict.kind == host_callback::Verdict::Kind::Refused) {
+        engine::log::Error("SystemNotify: a completed share reported: {}; nothing granted", verdict.reason);
+        return;
+    }
     if (shareBonusType != 0) return;
     PlayerPrefs::SetInt("ShareGold", 1);
     PlayerPrefs::SetInt("ShareGoldAfter", 0);
@@ -248,7 +267,33 @@ void SystemNotify::NotifyShowOurBigAd(const std::string& /*text*/) {
 void SystemNotify::OpenRewardPopup(const RewardVector& vector) {
     PanelBonusGet::normalBonus = vector;
     PanelBonusGet::bonusType = PanelBonusGet::BonusType::Normal;
-    EnterRewardPopup();
+    PresentReward();
+}
+
+void SystemNotify::PresentReward() {
+    if (TryOpenRewardPopup()) return;
+    const RewardVector granted = PanelBonusGet::BuildVector(PanelBonusGet::bonusType);
+    PanelBonusGet::Grant(granted);
+    // Kept with any reward still waiting to be shown, so the player sees everything that was paid.
+    RewardVector kept = ReadRewardVector(PlayerPrefs::GetString(kUnshownRewardKey));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (granted[i] > 0) kept[i] = SaturatingSum(kept[i], granted[i]);
+    PlayerPrefs::SetString(kUnshownRewardKey, WriteRewardVector(kept));
+    unshownReward_ = true;
+    engine::log::Warn(
+        "SystemNotify: the reward popup cannot be shown; the reward is granted and shown later");
+}
+
+void SystemNotify::ShowUnshownReward() {
+    if (!CanEnterPanel(PanelType::BonusGet)) return;
+    const RewardVector kept = ReadRewardVector(PlayerPrefs::GetString(kUnshownRewardKey));
+    PlayerPrefs::DeleteKey(kUnshownRewardKey);
+    unshownReward_ = false;
+    PanelBonusGet::normalBonus = kept;
+    PanelBonusGet::bonusType = PanelBonusGet::BonusType::Normal;
+    PanelBonusGet::alreadyGranted = true;
+    TryOpenRewardPopup();
+    PanelBonusGet::alreadyGranted = false;
 }
 
 void SystemNotify::GrantVideoReward(int type) {

@@ -4,9 +4,13 @@
 // button chose by videoBonusType, a completed share or offerwall earnings coins; the host's video and
 // offerwall readiness is kept for the buttons that offer them.
 //
-// Purchases and videos are honoured only for a request of ours that is still outstanding (SystemPorting
-// keeps them), so an answer repeated or sent unasked grants nothing. A purchase text must name a product
-// 1 to 30 exactly; anything else is logged and changes nothing but closing the wait panel.
+// Purchases, shares and videos are honoured only for a request of ours that is still outstanding
+// (SystemPorting keeps them; purchases in the preference store, so a confirmation after a restart still
+// pays), so an answer repeated or sent unasked grants nothing. A purchase text must name a product 1 to 30
+// exactly; anything else is logged and changes nothing but closing the wait panel.
+//
+// Goods that go through the reward popup are granted even when the popup cannot be shown: they are paid at
+// once and the popup shows them (granting nothing more) at the next frame it can.
 //
 // Video rewards of the screens above the store (the more-cards panel's three cards, the farm's feeding,
 // the tool unlock, the chests' second prize) are registered by those screens:
@@ -55,8 +59,13 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
     // The farm's feeding for video types 10 to 19 and 25 on: the food type is videoBonusType - 10.
     static void SetFeedRewardHandler(std::function<void(int foodType)> feed);
 
+    // A reward granted while the popup could not be shown, kept to show: its vector as ten decimal numbers
+    // joined by ','.
+    static constexpr std::string_view kUnshownRewardKey = "reward_unshown";
+
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // The host's callbacks.
@@ -80,6 +89,9 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
 
     // The reward popup with this vector (bonus type Normal).
     static void OpenRewardPopup(const GameTables::RewardVector& vector);
+    // The reward popup as PanelBonusGet's statics stand; when it cannot be shown, its goods are granted
+    // now and kept to show later.
+    static void PresentReward();
 
   private:
     void GrantVideoReward(int type);
@@ -88,6 +100,9 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
     void RandomCoinsVideo();
     void BoosterVideo(int type);
     engine::Routine GetBonus(GameTables::RewardVector vector);
+    static void ShowUnshownReward();
+
+    static inline bool unshownReward_ = false;
 
     static inline std::map<int, std::function<void()>> videoRewardHandlers_;
     static inline std::function<void(int)> feedRewardHandler_;

@@ -6,6 +6,8 @@
 void PanelCloseAds::OnEnter() {
     PanelBase::OnEnter();
     if (auto* button = exitButton.Get()) button->SetActive(false);
+    // An earlier opening's timer would show the close button too soon.
+    CancelInvoke("ShowExit");
     Invoke("ShowExit", kExitDelaySeconds, [this] { ShowExit(); });
 }
 

@@ -49,13 +49,10 @@ void PanelGoldShop::GetData() {
 
 void PanelGoldShop::OnEnter() {
     SetEnterTimes(SaturatingSum(EnterTimes(), 1));
-    PanelBase::OnEnter();
     if (PanelLinks::resetBottomAds) PanelLinks::resetBottomAds();
+    // The shop's own sound and backdrop in place of the framework's entry.
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::OpenGoldShop);
-    if (auto* backdrop = mask.Get()) {
-        engine::TweenManager::Of(scene()).Kill(*backdrop, false);
-        engine::DoFade(*backdrop, kBackdropAlpha, kEnterFadeSeconds);
-    }
+    Appear(kBackdropAlpha);
     ShowGoldValue();
     ShowPiggyBank();
     ShowMore(showMore);
@@ -126,6 +123,12 @@ void PanelGoldShop::Exit() {
 
 void PanelGoldShop::OnMove() {
     ShowVisibleDecorations();
+}
+
+engine::Routine PanelGoldShop::ShowParticle(bool show, float time) {
+    co_await engine::Wait(time);
+    for (const auto& decoration : particle)
+        if (auto* object = decoration.Get()) object->SetActive(show);
 }
 
 void PanelGoldShop::ShowGoldValue() {

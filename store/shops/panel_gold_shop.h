@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
+#include "engine/time/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -62,6 +63,9 @@ class PanelGoldShop : public PanelBase {
     void ShowGoldValue();
     void ShowPiggyBank();
     void ShowGoods();
+    // Waits, then shows or hides every decoration object; start it with StartCoroutine.
+    engine::Routine ShowParticle(bool show, float time);
+    using PanelBase::ShowParticle;
 
   private:
     void ShowVisibleDecorations();

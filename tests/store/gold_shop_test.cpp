@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/recording_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "store/extra_coins.h"
+#include "store/shops/panel_close_ads.h"
 #include "store/shops/panel_gold_shop.h"
 #include "tests/store/store_test_world.h"
 
@@ -125,6 +127,54 @@ TEST_F(GoldShopTest, BuyingAsksTheHostAndTheVideoNeedsAReadyVideo) {
     shop->VideoGold();
     EXPECT_EQ(store.world.host().codes(), (std::vector<std::int32_t>{8}));
     EXPECT_EQ(SystemNotify::videoBonusType, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GoldShopTest, TheOpeningPlaysTheShopsOwnSoundOnceAndFadesItsBackdropToHalf) {
+    store.world.audio().Clear();
+    Open();
+    store.world.Advance(0.5);
+    EXPECT_EQ(store.world.audio().PlaysOf("OpenGoldShop").size(), 1u);
+    EXPECT_TRUE(store.world.audio().PlaysOf("PanelEnter").empty());
+    EXPECT_NEAR(shop->mask.Get()->color().a, PanelGoldShop::kBackdropAlpha, 0.01f);
+}
+
+TEST_F(GoldShopTest, ShowParticleSetsEveryDecorationAfterItsWait) {
+    Open();
+    for (int i = 0; i < 2; ++i)
+        shop->particle.emplace_back(shop->gameObject().CreateChild("Sparkle" + std::to_string(i)));
+    store.world.Advance(1);  // the list has come to rest
+    for (const bool show : {true, false}) {
+        for (const auto& decoration : shop->particle)
+            decoration.Get()->SetActive(!show);
+        shop->StartCoroutine(shop->ShowParticle(show, 0.5f));
+        store.world.Advance(0.3);
+        EXPECT_EQ(shop->particle[0].Get()->activeSelf(), !show);
+        store.world.Advance(0.3);
+        for (const auto& decoration : shop->particle)
+            EXPECT_EQ(decoration.Get()->activeSelf(), show);
+    }
+}
+
+TEST(CloseAdsTest, AnEarlierOpeningsTimerDoesNotShowTheCloseButtonEarly) {
+    store_test::StoreWorld store;
+    store.panels().EnterPanel(PanelType::CloseAds);
+    store.world.Step();
+    auto* panel = dynamic_cast<PanelCloseAds*>(store.panels().GetPanel(PanelType::CloseAds));
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* exit = panel->exitButton.Get();
+    ASSERT_NE(exit, nullptr);
+    store.world.Advance(1.0);
+    store.panels().ExitPanel();
+    store.world.Advance(0.8);
+    store.panels().EnterPanel(PanelType::CloseAds);  // 1.8 s after the first opening
+    store.world.Advance(1.0);                        // the first opening's timer would have fired here
+    EXPECT_FALSE(exit->activeSelf());
+    store.world.Advance(1.2);
+    EXPECT_TRUE(exit->activeSelf());
 }
 
 }  // namespace

@@ -93,8 +93,59 @@ TEST(HostCallbackJudgeTest, TheOtherCallbacksReadTheirTexts) {
     EXPECT_EQ(Judge("NotifyOfferwallCoinsGot", "-250", requests).kind, Kind::Refused);
     EXPECT_EQ(Judge("NotifyVideoReady", "", requests).value, -1);
     EXPECT_EQ(Judge("NotifyVideoReady", "x", requests).kind, Kind::Refused);
-    EXPECT_EQ(Judge("NotifyShareCompleted", "", requests).kind, Kind::ShareCompleted);
     EXPECT_EQ(Judge("NotifySomethingElse", "1", requests).kind, Kind::Refused);
+}
+
+TEST(HostCallbackJudgeTest, ASharePaysOncePerShareAskedFor) {
+    HostRequests requests;
+    EXPECT_EQ(Judge("NotifyShareCompleted", "", requests).kind, Kind::Refused);  // unasked
+    requests.AskShare();
+    requests.AskShare();
+    EXPECT_EQ(Judge("NotifyShareCompleted", "", requests).kind, Kind::ShareCompleted);
+    EXPECT_EQ(Judge("NotifyShareCompleted", "", requests).kind, Kind::ShareCompleted);
+    EXPECT_EQ(Judge("NotifyShareCompleted", "", requests).kind, Kind::Refused);
+}
+
+TEST(HostCallbackJudgeTest, ALongOrBinaryTextIsShownShortAndPrintable) {
+    HostRequests requests;
+    std::string text(10'000, 'x');
+    text[3] = '\n';
+    text[5] = '\x1b';
+    const auto verdict = Judge("NotifyItemBought", text, requests);
+    EXPECT_EQ(verdict.kind, Kind::Refused);
+    EXPECT_LT(verdict.reason.size(), 120u);
+    EXPECT_NE(verdict.reason.find("\"xxx?x?xx"), std::string::npos) << verdict.reason;
+    for (const char c : verdict.reason)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f);
+}
+
+TEST(HostRequestsTest, OutstandingPurchasesSurviveAsTextAndBadEntriesAreDropped) {
+    HostRequests requests;
+    int changes = 0;
+    requests.onPurchasesChanged = [&changes] { ++changes; };
+    requests.AskPurchase(3, 100);
+    requests.AskPurchase(15, 200);
+    requests.AskPurchase(3, 300);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(requests.SavePurchases(), "3@100;15@200;3@300");
+    EXPECT_EQ(requests.LastAsked(3), 300);
+
+    HostRequests restored;
+    EXPECT_EQ(restored.LoadPurchases("3@100;x@1;15@;@5;15@200;;7@-9"), 4);
+    EXPECT_EQ(restored.OutstandingPurchases(3), 1);
+    EXPECT_EQ(restored.OutstandingPurchases(15), 1);
+    EXPECT_EQ(restored.OutstandingPurchases(7), 1);
+    EXPECT_TRUE(restored.TakePurchase(3));
+    EXPECT_FALSE(restored.TakePurchase(3));
+    EXPECT_FALSE(restored.LastAsked(3).has_value());
+}
+
+TEST(HostRequestsTest, TheBookKeepsAtMostItsCapForgettingTheOldest) {
+    HostRequests requests;
+    for (std::size_t i = 0; i < HostRequests::kMostPurchases + 5; ++i)
+        requests.AskPurchase(1 + static_cast<int>(i % 30), static_cast<std::int64_t>(i));
+    EXPECT_EQ(requests.purchases().size(), HostRequests::kMostPurchases);
+    EXPECT_EQ(requests.purchases().front().askedTicks, 5);
 }
 
 }  // namespace

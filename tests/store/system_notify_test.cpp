@@ -144,6 +144,9 @@ TEST_F(SystemNotifyTest, TheToolUnlockAndChestVideoRewardsForTheirScreens) {
 
 TEST_F(SystemNotifyTest, ShareAndOfferwall) {
     const int coins = DataManager::GetGoldCount();
+    store.HostSays(C::kShareCompleted, "");  // no share asked for
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    SystemPorting::OpenShare();
     store.HostSays(C::kShareCompleted, "");
     EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
     EXPECT_EQ(PlayerPrefs::GetInt("ShareGold"), 1);

@@ -111,7 +111,22 @@ TEST_F(HostCallbacksTest, AReceiverThatEndsItselfMidDeliveryLeavesTheRestLoggedA
     Host::Post("B", "");
     Host::DeliverPending(0);
     EXPECT_EQ(delivered, (Delivered{{"A", ""}}));
-    EXPECT_TRUE(log.Contains("B(\"\") has no receiver"));
+    EXPECT_TRUE(log.Contains("\"B\"(\"\") has no receiver"));
+}
+
+TEST_F(HostCallbacksTest, AnUndeliveredCallbackIsLoggedShortAndPrintable) {
+    log::Capture log;
+    std::string text(10'000, 'z');
+    for (std::size_t i = 0; i < text.size(); i += 5)
+        text[i] = static_cast<char>(i % 32);
+    Host::Post(text, text);
+    Host::DeliverPending(0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines().front();
+    EXPECT_LT(line.size(), 200u);
+    EXPECT_NE(line.find("\"?zzzz?zzzz?"), std::string::npos) << line;
+    for (const char c : line)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
 }
 
 TEST_F(HostCallbacksTest, TheRecordingHostKeepsEveryCallInOrderAndCanFailThem) {
