@@ -2,13 +2,13 @@
 
 namespace {
 
-// The dialogue's lines as the game ships them (the English ones with their spelling).
+// The dialogue's lines as the game ships them.
 constexpr std::array<TalkLines, 12> kTable{{
     {"English",
      TalkDevice::Other,
      0,
-     {"Chef,we have a very important customer. He wants frence fries now.",
-      "The Kitchen is empty now. I'm going to have some ingredients to cook."}},
+     {"Chef, we have a very important customer. He wants French fries now.",
+      "The kitchen is empty now. I'm going to have some ingredients to cook."}},
     {"Spanish",
      TalkDevice::Spanish,
      0,

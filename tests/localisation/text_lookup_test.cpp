@@ -56,12 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         // No device reaches the Hindi column, nor does one the table lacks.
         LookupCase{nullptr, "hi_IN", 0, "en"}, LookupCase{nullptr, "uk_UA", 0, "en"},
         LookupCase{nullptr, "C", 0, "en"},
-        // The English texts as the game has them, oddities included.
+        // The English texts, their typos mended.
         LookupCase{"English", "en_US", 1, "Watch an AD for"},
         LookupCase{"English", "en_US", 199, "Clear all the cards on the table!"},
         LookupCase{"English", "en_US", 159,
-                   "You can now buy your Piggy Bank. But you can also lollect more Stars!"},
-        LookupCase{"English", "en_US", 50, "The daffodil is completed\uFF01"},
+                   "You can now buy your Piggy Bank. But you can also collect more Stars!"},
+        LookupCase{"English", "en_US", 50, "The daffodil is completed!"},
+        LookupCase{"English", "en_US", 136, "Chef, we have a customer. He wants French fries now."},
         LookupCase{"English", "en_US", 170, "Joker"}, LookupCase{"English", "en_US", 191, "Wild card"}));
 
 TEST_F(LocalisationTest, ANewlyStoredNameShowsOnTheNextLookup) {

@@ -32,7 +32,7 @@ TEST(TalkLines, StoredNameFirstThenTheDeviceLanguage) {
 }
 
 TEST(TalkLines, TypingRunsAtFortyCodeUnitsASecond) {
-    EXPECT_FLOAT_EQ(TalkAni::TypingSeconds(TalkTable()[0].lines[0]), 1.65f);
+    EXPECT_FLOAT_EQ(TalkAni::TypingSeconds(TalkTable()[0].lines[0]), 1.675f);
     EXPECT_FLOAT_EQ(TalkAni::TypingSeconds(TalkTable()[0].lines[1]), 1.725f);
     EXPECT_FLOAT_EQ(TalkAni::TypingSeconds("廚房"), 0.05f);
 }
