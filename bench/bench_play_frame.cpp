@@ -45,7 +45,7 @@ struct PlayScreen {
         engine::Time::Reset();
         engine::Screen::SetSize(720, 1280);
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         auto* cam = scene.CreateObject("Main Camera");
         cam->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
         cam->transform().SetLocalPosition({0, 0, -10});

@@ -27,7 +27,7 @@ constexpr int kColumns = 11, kRows = 9;
 struct TapTable {
     TapTable() {
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         engine::Screen::SetSize(720, 1280);
         auto* cam = scene.CreateObject("Main Camera");
         cam->AddComponent<engine::Camera>()->orthographicSize = 6.4f;

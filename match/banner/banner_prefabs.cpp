@@ -21,7 +21,7 @@ StartTip* BuildStartTip(GameObject& game) {
     GameObject& root = Centred(game, "StartTip", {0, StartTip::kInY}, {560, 200});
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    canvas->SetSortingLayerName("Tip");
+    canvas->SetSortingLayerName(play_ui::kPlayLayer);
     auto* tip = root.AddComponent<StartTip>();
 
     GameObject& content = Centred(root, "Corvane", {0, 0}, {560, 200});

@@ -124,7 +124,7 @@ void AddWand(GameObject& game, GameObject& bar, int slot) {
     GameObject& tip = Centred(game, "WandTip", {0, -330}, {620, 60});
     auto* tipCanvas = tip.AddComponent<engine::Canvas>();
     tipCanvas->overrideSorting = true;
-    tipCanvas->SetSortingLayerName("Tip");
+    tipCanvas->SetSortingLayerName(play_ui::kPlayLayer);
     Picture(tip, "play/score/plate", true);
     GameObject& tipText = Centred(tip, "Text", {0, 0}, {600, 56});
     engine::Text& text = Label(tipText, 24, Color::White(), palette::kInk, 2);
@@ -176,7 +176,7 @@ GameObject* BuildRocket(engine::Scene& /*scene*/, GameObject* parent) {
     // Above the cards it flies over.
     auto* canvas = rocket.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    canvas->SetSortingLayerName("Tip");
+    canvas->SetSortingLayerName(play_ui::kPlayLayer);
     return &rocket;
 }
 
@@ -188,7 +188,7 @@ GameObject* BuildWorldBurst(engine::Scene& scene, GameObject* parent, const char
     picture->transform().SetLocalScale({40, 40, 1});
     auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = ArtLibrary::Get(art);
-    sprite->SetSortingLayerName("Guide");
+    sprite->SetSortingLayerName(play_ui::kPlayLayer);
     sprite->SetSortingOrder(2000);
     engine::DoScale(picture->transform(), engine::Vec3{110, 110, 1}, seconds).SetEase(engine::Ease::OutQuad);
     engine::DoLocalRotateBy(picture->transform(), {0, 0, 120}, seconds);

@@ -28,7 +28,8 @@ class CorvaneTips : public MonoSingleton<CorvaneTips> {
     static constexpr float kShakeHeight = 8.0f;
     // Drawing layers of a card: its own, and above the tutorial's darkening.
     static constexpr const char* kCardLayer = "Card";
-    static constexpr const char* kGuideLayer = "Guide";
+    // The guided cards and the hand: over the mask, below every panel.
+    static constexpr const char* kGuideLayer = "Play";
     // A suit-symbol pair outranks every match.
     static constexpr int kFillPairValue = 9;
 

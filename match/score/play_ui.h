@@ -12,6 +12,11 @@
 
 namespace play_ui {
 
+// The sorting layer of everything play draws over the cards: the tutorial's cards and hand, the score
+// strip with its star bar and chain badge, the level banner, the wand's hint and the boosters' effects.
+// It lies below every panel of both frameworks, so nothing of play ever covers a panel.
+inline constexpr const char* kPlayLayer = "Play";
+
 // A UI object under `parent`, its centre at `position` from the parent's centre.
 inline engine::GameObject& Centred(engine::GameObject& parent, std::string name, engine::Vec2 position,
                                    engine::Vec2 size) {

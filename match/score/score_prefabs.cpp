@@ -90,7 +90,7 @@ ScoreBlock BuildScoreBlock(GameObject& game) {
     // Drawn above the cards, so that the flying numbers pass over the table.
     auto* canvas = block.AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
-    canvas->SetSortingLayerName("Tip");
+    canvas->SetSortingLayerName(play_ui::kPlayLayer);
     Picture(Centred(block, "Plate", {0, 0}, {400, 56}), "play/score/plate", true);
 
     GameObject& scoreObject = Centred(block, "CorvaneScore", {0, 0}, {400, 56});

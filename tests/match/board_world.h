@@ -36,7 +36,7 @@ class BoardWorld : public PackedLevels {
         LevelDataCV::Instance().parseLevel = 0;
         engine::DeviceClock::Install(&clock);
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         engine::Screen::SetSize(720, 1280);
         engine::Input::Reset();
         LevelToolPicks::isUseLevelTool = {};

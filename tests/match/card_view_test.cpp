@@ -41,7 +41,7 @@ class CardViewTest : public ::testing::Test {
   protected:
     CardViewTest() : backend(kWidth, kHeight) {
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         engine::Screen::SetSize(kWidth, kHeight);
         engine::GameObject* cam = scene.CreateObject("Main Camera");
         cam->transform().SetLocalPosition({0, 0, -100});

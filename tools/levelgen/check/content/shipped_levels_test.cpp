@@ -88,7 +88,7 @@ class CardViews {
   public:
     CardViews() : backend_(64, 64) {
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         engine::RenderSystem::Attach(scene_, backend_);
         scene_.Boot();
         RegisterCardPrefab();

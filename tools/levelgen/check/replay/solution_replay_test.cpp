@@ -63,7 +63,7 @@ class SolutionReplay : public ::testing::TestWithParam<int> {
         engine::Random::Global().Seed(4321);
         engine::DeviceClock::Install(&clock_);
         engine::SortingLayers::Set(
-            {"Default", "Corvane", "Card", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
+            {"Default", "Corvane", "Card", "Play", "Guide", "Slot", "Tip", "BonusTip", "UIFront"});
         engine::Screen::SetSize(720, 1280);
         engine::Input::Reset();
         LevelToolPicks::isUseLevelTool = {};
