@@ -49,6 +49,7 @@ std::string LevelText(int stock) {
 class MatchBoardFlow : public flows_support::PackedLevelFlow {
   protected:
     void SetUp() override {
+        PackedLevelFlow::SetUp();
         // Level 1 pairs up: 7 7 9 9 on the table, seven more in the stock.
         Pack(1, LevelText(7), flows_support::DealLine({7, 20, 9, 22, 2, 3, 5, 15, 16, 18, 30}));
         // Level 2 has no pair at all: 9 4 6 8 on the table, seven others in the stock.

@@ -75,7 +75,13 @@ inline std::string DealLine(const std::vector<int>& codes) {
 // A flow on levels of the test's own, started straight on one level.
 class PackedLevelFlow : public ::testing::Test {
   protected:
-    void TearDown() override { engine::Settings::Clear(); }
+    // The match mode keeps the last parsed level for the whole process: a level packed by this test
+    // must be read afresh, not taken from an earlier test's level of the same number.
+    void SetUp() override { LevelDataCV::Instance().parseLevel = 0; }
+    void TearDown() override {
+        engine::Settings::Clear();
+        LevelDataCV::Instance().parseLevel = 0;
+    }
 
     void Pack(int level, const std::string& xml, const std::string& deal) { levels_.Pack(level, xml, deal); }
     void Write(const std::string& name, const std::string& content) { levels_.Write(name, content); }

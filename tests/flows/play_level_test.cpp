@@ -69,6 +69,7 @@ constexpr int Diamond(int rank) {
 class PlayFlow : public flows_support::PackedLevelFlow {
   protected:
     void SetUp() override {
+        PackedLevelFlow::SetUp();
         // Level 1: mixed, black, black, two spades, black (5 + 10 + 20 + 50 + 60), two stock cards.
         Pack(1, LevelText(10, 2),
              flows_support::DealLine({Spade(7), Heart(7), Spade(9), Club(9), Club(5), Spade(5), Spade(3),

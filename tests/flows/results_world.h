@@ -39,13 +39,18 @@ class ResultsWorld {
     static constexpr int kStuckLevels[] = {2, 14};
 
     ResultsWorld() {
+        // The last parsed level is kept for the process; these levels are read afresh.
+        LevelDataCV::Instance().parseLevel = 0;
         // Four pairs on the table (codes 13 apart share a rank); no two cards of the same rank anywhere.
         for (int level : kPairLevels)
             Pack(level, LevelText(), flows_support::DealLine({7, 20, 9, 22, 10, 23, 11, 24, 2, 3, 5}));
         for (int level : kStuckLevels)
             Pack(level, LevelText(), flows_support::DealLine({9, 4, 6, 8, 1, 3, 5, 7, 2, 10, 11}));
     }
-    ~ResultsWorld() { engine::Input::SetDeveloperKeys(false); }
+    ~ResultsWorld() {
+        engine::Input::SetDeveloperKeys(false);
+        LevelDataCV::Instance().parseLevel = 0;
+    }
 
     // Boots the game, then sets what the test needs over the first run's values: no coins or tools, a
     // few levels open, the in-play tools already presented.
