@@ -74,4 +74,17 @@ void PlayerPrefs::DeleteAll() {
     if (auto* s = Store("DeleteAll")) s->DeleteAll();
 }
 
+bool PlayerPrefs::HasUnsavedWrites() {
+    auto* s = Installed();
+    return s && s->HasUnsavedWrites();
+}
+
+PlayerPrefs::Transaction::Transaction() : store_(Store("Transaction")) {
+    if (store_) store_->BeginTransaction();
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (store_) store_->CommitTransaction();
+}
+
 }  // namespace engine

@@ -22,6 +22,15 @@ class PreferenceStore {
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // The sets and deletes between Begin and Commit are written as one: a crash before Commit keeps none
+    // of them, a crash after keeps them all. Reads in between see them. Calls nest; the outermost Commit
+    // writes. A store kept in memory has nothing to do.
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
+    // True while some writes could not be written (a full disk, a file that refuses them): the store keeps
+    // them, reads see them, and it writes them again until it can.
+    virtual bool HasUnsavedWrites() const { return false; }
 };
 
 // The game's view of the store in use (installed by the app or the headless world).
@@ -39,6 +48,19 @@ class PlayerPrefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static bool HasUnsavedWrites();
+
+    // Writes everything set while it lives as one (see PreferenceStore::BeginTransaction).
+    class Transaction {
+      public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        PreferenceStore* store_;
+    };
 };
 
 }  // namespace engine

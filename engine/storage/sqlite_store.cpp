@@ -399,6 +399,10 @@ SqliteStore::~SqliteStore() {
         wake_.notify_all();
         checkpointer_.join();
     }
+    if (hasKept_ && !RetryUnsavedWrites()) {
+        log::Error("preference store {}: {} changes could not be saved before closing", path_.string(),
+                   kept_.size() + (keptDeleteAll_ ? 1 : 0));
+    }
     for (sqlite3_stmt* stmt : {get_, set_, has_, delete_, deleteAll_}) {
         sqlite3_finalize(stmt);
     }
@@ -435,6 +439,17 @@ int SqliteStore::OnCommit(void* self, sqlite3* db, const char* name, int walFram
 void SqliteStore::CheckpointWhenIdle() {
     std::unique_lock wake(wakeMutex_);
     while (!stopping_) {
+        if (hasKept_) {
+            wake_.wait_for(wake, kRetryInterval);
+            if (stopping_) break;
+            wake.unlock();
+            {
+                std::unique_lock store(mutex_, std::try_to_lock);
+                if (store.owns_lock()) FlushKept();
+            }
+            wake.lock();
+            continue;
+        }
         if (walFrames_ < kIdleCheckpointFrames) {
             wake_.wait(wake);
             continue;
@@ -503,27 +518,117 @@ int SqliteStore::WalPages() const {
     return walFrames_;
 }
 
-void SqliteStore::Put(std::string_view key, int type, long long integer, double real, std::string_view text) {
-    std::lock_guard lock(mutex_);
-    Use use(set_);
-    int rc = BindText(set_, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(set_, 2, type);
-    if (rc == SQLITE_OK) {
-        switch (type) {
-            case kTypeInt:
-                rc = sqlite3_bind_int64(set_, 3, integer);
-                break;
-            // SQLite stores a NaN as NULL; GetFloat gives a NULL float back as a NaN.
-            case kTypeFloat:
-                rc = std::isnan(real) ? sqlite3_bind_null(set_, 3) : sqlite3_bind_double(set_, 3, real);
-                break;
-            default:
-                rc = BindText(set_, 3, text);
-                break;
+int SqliteStore::Apply(std::string_view key, const Write& write) {
+    sqlite3_stmt* stmt = write.all ? deleteAll_ : write.erase ? delete_ : set_;
+    Use use(stmt);
+    int rc = write.all ? SQLITE_OK : BindText(stmt, 1, key);
+    if (rc == SQLITE_OK && !write.erase && !write.all) {
+        rc = sqlite3_bind_int(stmt, 2, write.type);
+        if (rc == SQLITE_OK) {
+            switch (write.type) {
+                case kTypeInt:
+                    rc = sqlite3_bind_int64(stmt, 3, write.integer);
+                    break;
+                // SQLite stores a NaN as NULL; GetFloat gives a NULL float back as a NaN.
+                case kTypeFloat:
+                    rc = std::isnan(write.real) ? sqlite3_bind_null(stmt, 3)
+                                                : sqlite3_bind_double(stmt, 3, write.real);
+                    break;
+                default:
+                    rc = BindText(stmt, 3, write.text);
+                    break;
+            }
         }
     }
-    if (rc == SQLITE_OK) rc = sqlite3_step(set_);
-    if (rc != SQLITE_DONE) Fail("set", key, rc);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : (rc == SQLITE_OK ? SQLITE_ERROR : rc);
+}
+
+void SqliteStore::SetKeptFlag() {
+    hasKept_ = keptDeleteAll_ || !kept_.empty();
+}
+
+void SqliteStore::Keep(std::string_view key, const Write& write) {
+    const bool first = !hasKept_;
+    if (write.all) {
+        kept_.clear();
+        keptDeleteAll_ = true;
+    } else if (auto it = kept_.find(key); it != kept_.end()) {
+        it->second = write;
+    } else {
+        kept_.emplace(std::string(key), write);
+    }
+    SetKeptFlag();
+    if (first) {
+        // Wakes the background thread, which tries again every kRetryInterval while writes are kept.
+        { std::lock_guard lock(wakeMutex_); }
+        wake_.notify_one();
+        log::Error(
+            "preference store {}: the player's progress cannot be saved right now; the game keeps its "
+            "changes and writes them again once the store can write",
+            path_.string());
+    }
+}
+
+const SqliteStore::Write* SqliteStore::Kept(std::string_view key) const {
+    static const Write kErased{true, false, 0, 0, 0, {}};
+    if (!hasKept_) return nullptr;
+    if (auto it = kept_.find(key); it != kept_.end()) return &it->second;
+    return keptDeleteAll_ ? &kErased : nullptr;
+}
+
+bool SqliteStore::FlushKept() {
+    if (!hasKept_) return true;
+    if (transactionDepth_ > 0) return false;
+    const std::size_t count = kept_.size() + (keptDeleteAll_ ? 1 : 0);
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::string_view failedKey = "*";
+    if (rc == SQLITE_OK && keptDeleteAll_) rc = Apply("*", Write{false, true, 0, 0, 0, {}});
+    for (auto it = kept_.begin(); rc == SQLITE_OK && it != kept_.end(); ++it) {
+        rc = Apply(it->first, it->second);
+        if (rc != SQLITE_OK) failedKey = it->first;
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail("writing again", failedKey, rc);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        lastFailedFlush_ = SteadyClock::now();
+        return false;
+    }
+    kept_.clear();
+    keptDeleteAll_ = false;
+    SetKeptFlag();
+    log::Info("preference store {}: the {} kept writes have been saved", path_.string(), count);
+    return true;
+}
+
+void SqliteStore::AbandonTransaction() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionFailed_ = true;
+    for (const auto& [key, write] : transactionWrites_)
+        Keep(key, write);
+    transactionWrites_.clear();
+}
+
+void SqliteStore::Put(std::string_view key, Write write) {
+    std::lock_guard lock(mutex_);
+    if (transactionDepth_ > 0 && !transactionFailed_)
+        transactionWrites_.emplace_back(std::string(key), write);
+    if (transactionFailed_ || hasKept_) {
+        // The store could not write a moment ago: this write joins the kept ones, which are written in
+        // order, all together.
+        Keep(key, write);
+        if (SteadyClock::now() - lastFailedFlush_ >= kRetryAfterFailure) FlushKept();
+        return;
+    }
+    const int rc = Apply(key, write);
+    if (rc == SQLITE_OK) return;
+    Fail(write.all ? "delete all" : write.erase ? "delete" : "set", key, rc);
+    if (transactionDepth_ > 0) {
+        AbandonTransaction();
+    } else {
+        Keep(key, write);
+    }
 }
 
 bool SqliteStore::Find(std::string_view key, int type) const {
@@ -536,6 +641,10 @@ bool SqliteStore::Find(std::string_view key, int type) const {
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
     std::lock_guard lock(mutex_);
+    if (const Write* kept = Kept(key)) {
+        if (kept->erase || kept->type != kTypeInt) return defaultValue;
+        return static_cast<int>(kept->integer);
+    }
     Use use(get_);
     if (!Find(key, kTypeInt) || sqlite3_column_type(get_, 1) != SQLITE_INTEGER) return defaultValue;
     const sqlite3_int64 v = sqlite3_column_int64(get_, 1);
@@ -544,6 +653,10 @@ int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
     std::lock_guard lock(mutex_);
+    if (const Write* kept = Kept(key)) {
+        if (kept->erase || kept->type != kTypeFloat) return defaultValue;
+        return static_cast<float>(kept->real);
+    }
     Use use(get_);
     if (!Find(key, kTypeFloat)) return defaultValue;
     switch (sqlite3_column_type(get_, 1)) {
@@ -558,6 +671,10 @@ float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);
+    if (const Write* kept = Kept(key)) {
+        if (kept->erase || kept->type != kTypeString) return std::string(defaultValue);
+        return kept->text;
+    }
     Use use(get_);
     if (!Find(key, kTypeString) || sqlite3_column_type(get_, 1) != SQLITE_TEXT) {
         return std::string(defaultValue);
@@ -571,19 +688,20 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
-    Put(key, kTypeInt, value, 0, {});
+    Put(key, Write{false, false, kTypeInt, value, 0, {}});
 }
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
-    Put(key, kTypeFloat, 0, static_cast<double>(value), {});
+    Put(key, Write{false, false, kTypeFloat, 0, static_cast<double>(value), {}});
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, kTypeString, 0, 0, value);
+    Put(key, Write{false, false, kTypeString, 0, 0, std::string(value)});
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
+    if (const Write* kept = Kept(key)) return !kept->erase;
     Use use(has_);
     int rc = BindText(has_, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(has_);
@@ -593,18 +711,53 @@ bool SqliteStore::HasKey(std::string_view key) const {
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    Use use(delete_);
-    int rc = BindText(delete_, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(delete_);
-    if (rc != SQLITE_DONE) Fail("delete", key, rc);
+    Put(key, Write{true, false, 0, 0, 0, {}});
 }
 
 void SqliteStore::DeleteAll() {
+    Put("*", Write{false, true, 0, 0, 0, {}});
+}
+
+void SqliteStore::BeginTransaction() {
     std::lock_guard lock(mutex_);
-    Use use(deleteAll_);
-    int rc = sqlite3_step(deleteAll_);
-    if (rc != SQLITE_DONE) Fail("delete all", "*", rc);
+    if (transactionDepth_++ > 0) return;
+    transactionWrites_.clear();
+    transactionFailed_ = false;
+    if (hasKept_) {
+        // The store cannot write: the whole transaction is kept, to be written with the rest.
+        transactionFailed_ = true;
+        return;
+    }
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail("begin", "*", rc);
+        transactionFailed_ = true;
+    }
+}
+
+void SqliteStore::CommitTransaction() {
+    std::lock_guard lock(mutex_);
+    if (transactionDepth_ == 0) return;
+    if (--transactionDepth_ > 0) return;
+    if (!transactionFailed_) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Fail("commit", "*", rc);
+            AbandonTransaction();
+        }
+    }
+    transactionFailed_ = false;
+    transactionWrites_.clear();
+    if (hasKept_) FlushKept();
+}
+
+bool SqliteStore::HasUnsavedWrites() const {
+    return hasKept_;
+}
+
+bool SqliteStore::RetryUnsavedWrites() {
+    std::lock_guard lock(mutex_);
+    return FlushKept();
 }
 
 }  // namespace engine

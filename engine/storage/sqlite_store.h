@@ -19,17 +19,22 @@
 //   and -journal companions) as "<file>.corrupt-<UTC timestamp>[-n]", the move is logged as an error with
 //   both paths, and a fresh store is started. A file that cannot be opened for another reason (missing
 //   or unwritable folder, read-only file, locked by another process) is left alone and Open fails.
+// - A write that fails (a full disk, a file that refuses it) is logged and kept: reads see it, and every
+//   later write, a background retry each second and the close try to write the kept writes again, all in
+//   one transaction, until it works. HasUnsavedWrites tells the game meanwhile.
 //
 // All methods are safe to call from several threads (one connection behind a mutex).
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/preference_store.h"
 
@@ -47,6 +52,10 @@ class SqliteStore final : public PreferenceStore {
     static constexpr int kIdleCheckpointFrames = 64;
     static constexpr std::chrono::milliseconds kIdleCheckpointDelay{100};
     static constexpr int kMaxWalFrames = 1000;
+    // How often kept writes are tried again by the background thread, and at least how long after a
+    // failed try a set tries again.
+    static constexpr std::chrono::milliseconds kRetryInterval{1000};
+    static constexpr std::chrono::milliseconds kRetryAfterFailure{100};
 
     enum class Durability {
         ProcessCrash,  // WAL + synchronous=NORMAL: a returned set survives the process being killed.
@@ -87,6 +96,12 @@ class SqliteStore final : public PreferenceStore {
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    bool HasUnsavedWrites() const override;
+
+    // Tries to write the kept writes now; true when none are left.
+    bool RetryUnsavedWrites();
 
     const std::filesystem::path& Path() const { return path_; }
     // Where Open moved a damaged file before starting this fresh store; empty if it did not.
@@ -102,8 +117,28 @@ class SqliteStore final : public PreferenceStore {
 
     // Returns an SQLite result code; on failure error holds the statement and SQLite's message.
     int PrepareStatements(std::string* error);
-    // Inserts or replaces key with a value of the given type (one transaction, committed on return).
-    void Put(std::string_view key, int type, long long integer, double real, std::string_view text);
+    // One set or delete: a key's new value, or its removal (erase), or the removal of every key (all).
+    struct Write {
+        bool erase = false;
+        bool all = false;
+        int type = 0;
+        long long integer = 0;
+        double real = 0;
+        std::string text;
+    };
+    // Writes through (committed on return outside a transaction), or keeps the write when the store cannot.
+    void Put(std::string_view key, Write write);
+    // Runs one write's statement; an SQLite result code (SQLITE_OK when it was written).
+    int Apply(std::string_view key, const Write& write);
+    // Adds a write to the kept ones (a later write of a key replaces the earlier).
+    void Keep(std::string_view key, const Write& write);
+    // The kept write of key, if any (a kept "delete all" reads as an erase of every key not kept since).
+    const Write* Kept(std::string_view key) const;
+    // Writes every kept write in one transaction (not inside a caller's transaction); true when it did.
+    bool FlushKept();
+    // Rolls back the caller's open transaction and keeps its writes to be written later.
+    void AbandonTransaction();
+    void SetKeptFlag();
     // Steps get_ for key: true (and the row's value in column 1) when key holds a value of this type.
     bool Find(std::string_view key, int type) const;
     void Fail(std::string_view action, std::string_view key, int rc) const;
@@ -122,6 +157,17 @@ class SqliteStore final : public PreferenceStore {
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+
+    // Writes that could not be written yet, and whether a "delete all" comes before them.
+    std::map<std::string, Write, std::less<>> kept_;
+    bool keptDeleteAll_ = false;
+    std::atomic<bool> hasKept_{false};
+    std::chrono::steady_clock::time_point lastFailedFlush_{};
+    // The caller's transaction: its depth, its writes so far (to keep them if it fails), and whether it
+    // failed (its writes are kept from then on).
+    int transactionDepth_ = 0;
+    std::vector<std::pair<std::string, Write>> transactionWrites_;
+    bool transactionFailed_ = false;
 
     // The idle checkpointer. It never waits for mutex_ (it only try-locks it when the store looks idle), so
     // a burst of sets never hands the lock back and forth with it.

@@ -11,6 +11,8 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/panels/ui_manager.h"
+#include "foundation/panels/ui_tips.h"
 #include "foundation/remote/ad_config.h"
 #include "foundation/remote/layout_download.h"
 #include "foundation/scene/boot_order.h"
@@ -50,6 +52,12 @@ void DataManagerStartup::Awake() {
 }
 
 void DataManagerStartup::Update() {
+    if (!unsavedNoticeShown_ && PlayerPrefs::HasUnsavedWrites()) {
+        // Once a run: the store keeps the changes and writes them when it can (the log says why).
+        unsavedNoticeShown_ = true;
+        UITips::content = std::string(kUnsavedProgressNotice);
+        UIManager::Instance().OpenPanel(UIPanelType::UITips);
+    }
     if (engine::Input::GetDeveloperKeyDown(engine::Key::G)) DataManager::ChangeGoldCount(999);
     if (engine::Input::GetDeveloperKeyDown(engine::Key::E)) DataManager::ChangeGoldCount(-9999);
 }
@@ -70,7 +78,11 @@ void DataManagerStartup::EnterUpdateVersionPanel() {
 
 void DataManagerStartup::DataInitialize() {
     Migrate();
-    if (PlayerPrefs::GetInt("First") == 0) WriteFirstRunValues();
+    if (PlayerPrefs::GetInt("First") == 0) {
+        // All of a new player's values, or none: a start killed half-way writes them all next time.
+        PlayerPrefs::Transaction whole;
+        WriteFirstRunValues();
+    }
     const engine::DateTime now = Now();
     ResetTaskCounters(now);
     ResetDailyTasks(now);
@@ -97,7 +109,6 @@ void DataManagerStartup::WriteFirstRunValues() {
     PlayerPrefs::SetInt("SaleOffPack", 29);
     PlayerPrefs::SetString("Version", kApplicationVersion);
     PlayerPrefs::SetFloat("MyVersion", 5.0f);
-    PlayerPrefs::SetInt("First", 1);
     PlayerPrefs::SetInt("Sliver", 0);
     PlayerPrefs::SetInt("SaleHour", Now().hour());
     PlayerPrefs::SetInt("SaleMinute", Now().minute());
@@ -141,6 +152,8 @@ void DataManagerStartup::WriteFirstRunValues() {
     } else {
         engine::log::Error("first start: the jackpot is not in this build; no free drop is given");
     }
+    // Last: a store that holds "First" holds every value above.
+    PlayerPrefs::SetInt("First", 1);
 }
 
 void DataManagerStartup::ResetTaskCounters(engine::DateTime now) {

@@ -3,9 +3,11 @@
 // data it converts data of the older layout, writes a new player's first values, clears the counters of
 // a new day, and starts the ad-configuration fetch and the download of the highest open level's pyramid
 // layout; half a second later it records the application's version. While it lives it also answers the
-// developer keys G (999 coins more) and E (9999 coins fewer).
+// developer keys G (999 coins more) and E (9999 coins fewer), and tells the player once a run when the
+// player's data cannot be saved.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/time/date_time.h"
@@ -13,6 +15,9 @@
 
 class DataManagerStartup : public MonoSingleton<DataManagerStartup> {
   public:
+    static constexpr std::string_view kUnsavedProgressNotice =
+        "Your progress cannot be saved right now. The game keeps trying.";
+
     // The language name a first start stores for this device ("German", "Chinese", "English"); set by
     // whoever builds the scene, since the language map lives with the localisation.
     static inline std::function<std::string()> deviceLanguageName;
@@ -42,4 +47,6 @@ class DataManagerStartup : public MonoSingleton<DataManagerStartup> {
     static void WriteFirstRunValues();
     static void ResetTaskCounters(engine::DateTime now);
     static void ResetDailyTasks(engine::DateTime now);
+
+    bool unsavedNoticeShown_ = false;
 };

@@ -17,6 +17,7 @@
 #include "foundation/core/utility.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/remote/remote_server.h"
+#include "foundation/startup/application_version.h"
 #include "foundation/startup/reward_links.h"
 #include "foundation/time/clock_reply.h"
 #include "foundation/time/rate_pop_up_levels.h"
@@ -26,6 +27,10 @@ namespace {
 std::string LeftBuidingKey(int cash, int buiding) {
     return PrefKey("left_buiding_time_", cash, "_", buiding);
 }
+
+// How far the server's clock may stand from the phone's: a phone set years wrong is possible, a server
+// reply further off than this is a broken one.
+constexpr double kMaxClockDistanceSeconds = 10 * 365.25 * 86400;
 
 double MonotonicNow() {
     return engine::DeviceClock::Installed()->MonotonicSeconds();
@@ -101,6 +106,16 @@ bool TimeManager::ParseTime(std::string_view data) {
     if (!reply) {
         engine::log::Warn("TimeManager: the server's clock reply has no readable date and time ({} bytes)",
                           data.size());
+        return false;
+    }
+    const engine::DateTime phone = engine::DeviceClock::Installed()->Now();
+    if (reply->serverTime.year() < kBuildYear ||
+        std::abs((phone - reply->serverTime).TotalSeconds()) > kMaxClockDistanceSeconds) {
+        // Stored, an absurd answer would shift every later run's clock for good.
+        engine::log::Warn(
+            "TimeManager: the server's clock reply {} is not a plausible time (before {} or over ten years "
+            "from the phone's {}); taken as a failed answer",
+            reply->serverTime.ToString(), kBuildYear, phone.ToString());
         return false;
     }
     if (PhoneTimeNetTimeDelta() == 0)

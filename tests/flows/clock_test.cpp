@@ -29,6 +29,9 @@ const std::string kClockPath(TimeManager::kClockPath);
 
 class ClockFlowTest : public ::testing::Test {
   protected:
+    // The clock's "fetch started in this run" flag outlives a world; each test is a run of its own.
+    ClockFlowTest() { TimeManager::hasStart = false; }
+    ~ClockFlowTest() override { TimeManager::hasStart = false; }
     // The rating levels are process-wide: each test starts from the shipped list.
     void SetUp() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
     void TearDown() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
@@ -201,4 +204,42 @@ TEST_F(ClockFlowTest, TheWheelsCountTheirFreeSpinsOnTheCorrectedClock) {
     world.Advance(3);
     EXPECT_GE(dailyChanges, 2);
     EXPECT_EQ(daily.lastNextTime, daily.GetNextSpinTime());
+}
+
+TEST_F(ClockFlowTest, AnImplausibleReplyIsAFailedAnswerAndStoresNothing) {
+    const char* const replies[] = {
+        "0001-01-01 00:00:00",  // the first day there is
+        "9999-12-31 23:59:59",  // the last
+        "2019-06-01 12:00:00",  // before this build was made
+        "2037-12-27 12:00:00",  // over ten years from the phone's clock
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        TimeManager::hasStart = false;
+        HeadlessWorld run(LongFrames());
+        run.server().Route(kClockPath, Reply{200, reply});
+        run.Start();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        auto requests = [&] {
+            std::size_t n = 0;
+            for (const auto& path : run.server().Requests())
+                n += path == kClockPath;
+            return n;
+        };
+        while ((requests() < 1 || engine::Http::Outstanding() > 0) &&
+               std::chrono::steady_clock::now() < until)
+            run.Step();
+        run.Step();
+        EXPECT_FALSE(Ready());
+        EXPECT_FALSE(run.store().HasKey(TimeManager::kDeltaKey));
+        EXPECT_TRUE(run.log().Contains("not a plausible time"));
+        // Asked again a minute later; a sound answer then sets the clock.
+        run.server().Route(kClockPath, Reply{200, "2026-12-27 11:00:00"});
+        run.Advance(61);
+        while (!Ready() && std::chrono::steady_clock::now() < until + std::chrono::seconds(8))
+            run.Step();
+        EXPECT_TRUE(Ready());
+        EXPECT_EQ(requests(), 2u);
+        EXPECT_NEAR(TimeManager::PhoneTimeNetTimeDelta(), 3661, 2);
+    }
 }

@@ -50,7 +50,12 @@ void HeadlessWorld::Start() {
     if (app_) return;
     engine::Settings::Set("server_host", server_->host());
     app::ApplyEngineSettings();
-    app_ = std::make_unique<app::GameApp>(*store_, *backend_);
+    app_ = std::make_unique<app::GameApp>(gameStore(), *backend_);
+}
+
+engine::PreferenceStore& HeadlessWorld::gameStore() {
+    if (options_.store) return *options_.store;
+    return *store_;
 }
 
 engine::Scene& HeadlessWorld::scene() {
@@ -128,7 +133,7 @@ void HeadlessWorld::PressKey(engine::Key key) {
 bool HeadlessWorld::EnterLevelScene() {
     if (!app_) {
         // The title's intro dialogue counts as seen, or its last line would lead into the first level.
-        store_->SetInt("IsTalk", 1);
+        gameStore().SetInt("IsTalk", 1);
         Start();
     }
     // The title's play button pops in 0.8 s after the title shows.

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class MemoryStore;
 class OffscreenBackend;
+class PreferenceStore;
 class RecordingBackend;
 class RecordingHost;
 class Scene;
@@ -38,6 +39,8 @@ class HeadlessWorld {
         engine::DateTime start{2026, 12, 27, 12, 0, 0};
         unsigned long long seed = 1;
         float frameSeconds = 1.0f / 60.0f;
+        // The store the game plays on instead of the in-memory one (it must outlive the world).
+        engine::PreferenceStore* store = nullptr;
     };
 
     HeadlessWorld();
@@ -48,6 +51,8 @@ class HeadlessWorld {
 
     // What the game will find when it starts; set values in the store before Start.
     engine::MemoryStore& store() { return *store_; }
+    // The store the game plays on: options.store when given, else store().
+    engine::PreferenceStore& gameStore();
     engine::TestDeviceClock& clock() { return *clock_; }
     engine::RecordingBackend& audio() { return *audio_; }
     LoopbackServer& server() { return *server_; }
@@ -80,7 +85,8 @@ class HeadlessWorld {
 
     // From the title into the level scene, as a player does: the title's Play once it has popped in,
     // then the fade and the level scene's popup chain, until the level scene takes taps. Starts the game
-    // when it has not started, with the title's intro dialogue counted as seen. False when the title's button or the level scene does not come.
+    // when it has not started, with the title's intro dialogue counted as seen. False when the title's button
+    // or the level scene does not come.
     bool EnterLevelScene();
 
     // Renders the present frame and writes it as PNG.

@@ -460,3 +460,120 @@ TEST_F(SqliteStoreTest, AFailedSetIsLoggedAndCounted) {
     }
     EXPECT_EQ(store->GetInt("after", 0), 3);
 }
+
+TEST_F(SqliteStoreTest, ATransactionIsWrittenWholeAtItsCommit) {
+    SqliteStore::Options shared;
+    shared.locking = SqliteStore::Locking::Shared;
+    auto store = SqliteStore::Open(DbPath(), shared);
+    ASSERT_NE(store, nullptr);
+    store->BeginTransaction();
+    store->SetInt("a", 1);
+    store->BeginTransaction();  // nested: joins the outer one
+    store->SetString("b", "two");
+    store->CommitTransaction();
+    store->DeleteKey("a");
+    store->SetInt("a", 3);
+    EXPECT_EQ(store->GetInt("a", 0), 3);  // the transaction's own reads see its writes
+    {
+        RawDb other(DbPath());
+        EXPECT_EQ(other.One("SELECT count(*) FROM prefs"), "0");
+    }
+    store->CommitTransaction();
+    RawDb other(DbPath());
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'a'"), "3");
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'b'"), "two");
+}
+
+// Files that open as a store but refuse every write: the writes are kept, read back, and written once the
+// file takes them again.
+TEST_F(SqliteStoreTest, WritesThatFailAreKeptAndWrittenOnceTheStoreCanWrite) {
+    struct Case {
+        const char* name;
+        const char* breakIt;
+        const char* mendIt;
+    };
+    const Case cases[] = {
+        {"a trigger refuses every insert",
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+         "DROP TRIGGER refuse;"},
+        {"a column of another shape",
+         "CREATE TABLE p2(key TEXT NOT NULL PRIMARY KEY, type INTEGER NOT NULL, value, extra NOT NULL) "
+         "WITHOUT ROWID; INSERT INTO p2 SELECT key, type, value, 0 FROM prefs; DROP TABLE prefs; "
+         "ALTER TABLE p2 RENAME TO prefs;",
+         "ALTER TABLE prefs DROP COLUMN extra;"},
+        {"the file is locked by another writer", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('w', 1, 1);",
+         "ROLLBACK;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
+            fs::remove(dir / f, ec);
+        SqliteStore::Options shared;
+        shared.locking = SqliteStore::Locking::Shared;
+        shared.busyTimeoutMs = 20;
+        auto store = SqliteStore::Open(DbPath(), shared);
+        ASSERT_NE(store, nullptr);
+        store->SetInt("gold", 10);
+        store->SetString("gone", "x");
+        RawDb other(DbPath());
+        other.Exec(c.breakIt);
+
+        log::Capture capture;
+        store->SetInt("gold", 20);
+        EXPECT_TRUE(store->HasUnsavedWrites());
+        store->BeginTransaction();
+        store->SetInt("level", 7);
+        store->SetFloat("volume", 0.5f);
+        store->CommitTransaction();
+        store->DeleteKey("gone");
+        EXPECT_EQ(store->GetInt("gold", 0), 20);
+        EXPECT_EQ(store->GetInt("level", 0), 7);
+        EXPECT_EQ(store->GetFloat("volume", 0), 0.5f);
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_EQ(store->GetString("level", "default"), "default");  // a kept int read as a string
+        EXPECT_TRUE(capture.Contains("cannot be saved"));
+        EXPECT_FALSE(store->RetryUnsavedWrites());
+
+        other.Exec(c.mendIt);
+        EXPECT_TRUE(store->RetryUnsavedWrites());
+        EXPECT_FALSE(store->HasUnsavedWrites());
+        EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'gold'"), "20");
+        EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'level'"), "7");
+        EXPECT_EQ(other.One("SELECT count(*) FROM prefs WHERE key = 'gone'"), "0");
+    }
+}
+
+TEST_F(SqliteStoreTest, KeptWritesAreWrittenByTheBackgroundRetryAndAtClose) {
+    SqliteStore::Options shared;
+    shared.locking = SqliteStore::Locking::Shared;
+    auto store = SqliteStore::Open(DbPath(), shared);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("seed", 1);
+    {
+        RawDb other(DbPath());
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+        store->SetInt("a", 1);
+        ASSERT_TRUE(store->HasUnsavedWrites());
+        other.Exec("DROP TRIGGER refuse;");
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (store->HasUnsavedWrites() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(store->HasUnsavedWrites());
+
+    {
+        RawDb other(DbPath());
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    }
+    store->SetInt("b", 2);
+    ASSERT_TRUE(store->HasUnsavedWrites());
+    {
+        RawDb other(DbPath());
+        other.Exec("DROP TRIGGER refuse;");
+    }
+    store.reset();
+    RawDb other(DbPath());
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'a'"), "1");
+    EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'b'"), "2");
+}
