@@ -1,6 +1,7 @@
 // The game's program: a window by default, or a headless run that steps game time and can write a
 // screenshot.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/scene/game_app.h"
 #include "app/scene/options.h"
 #include "app/scene/run_settings.h"
+#include "app/scene/screenshot_file.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_backend.h"
 #include "engine/core/log.h"
@@ -37,7 +39,12 @@ class ScreenshotBackend : public engine::RenderBackend {
         if (draw_) offscreen_.Present(list, clear);
     }
     void DrawNextFrames(bool draw) { draw_ = draw; }
-    bool Save(const std::filesystem::path& path) const { return offscreen_.SavePng(path); }
+    // Empty when written, else why not.
+    std::string Save(const std::filesystem::path& path) const {
+        const std::vector<std::uint8_t> png = offscreen_.image().EncodePng();
+        if (png.empty()) return "the picture could not be encoded";
+        return app::ReplaceWithNewFile(path, png);
+    }
 
   private:
     engine::OffscreenBackend offscreen_;
@@ -54,7 +61,7 @@ std::unique_ptr<engine::SqliteStore> OpenStore(const std::filesystem::path& data
     return engine::SqliteStore::Open(dataDir / engine::SqliteStore::kFileName);
 }
 
-int RunHeadless(const app::Options& o, engine::PreferenceStore& store) {
+int RunHeadless(const app::Options& o, engine::PreferenceStore& store, const std::filesystem::path& dataDir) {
     ScreenshotBackend backend(720, 1280);
     engine::Audio::Install(nullptr);  // silent
     app::GameApp game(store, backend);
@@ -70,9 +77,11 @@ int RunHeadless(const app::Options& o, engine::PreferenceStore& store) {
             backend.DrawNextFrames(true);
             game.Frame(0);
         }
-        if (!backend.Save(*o.screenshot)) {
-            std::fprintf(stderr, "corvane: the screenshot could not be written to %s\n",
-                         o.screenshot->c_str());
+        // Looked at again: the run took a while.
+        std::string error = app::ScreenshotTargetProblem(*o.screenshot, dataDir);
+        if (error.empty()) error = backend.Save(*o.screenshot);
+        if (!error.empty()) {
+            std::fprintf(stderr, "corvane: the screenshot could not be written: %s\n", error.c_str());
             return 1;
         }
     }
@@ -123,6 +132,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::filesystem::path dataDir = o.dataDir.value_or(app::DefaultDataDir());
+    if (o.screenshot) {
+        if (const std::string problem = app::ScreenshotTargetProblem(*o.screenshot, dataDir);
+            !problem.empty()) {
+            std::fprintf(stderr, "corvane: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     if (!app::LoadRunSettings(o, dataDir)) return 2;
     engine::Host::Install(engine::DesktopHost::FromSettings(GameHostProtocol()));
     auto store = OpenStore(dataDir);
@@ -131,5 +147,5 @@ int main(int argc, char** argv) {
                      dataDir.c_str());
         return 1;
     }
-    return o.headless ? RunHeadless(o, *store) : RunWindow(o, *store);
+    return o.headless ? RunHeadless(o, *store, dataDir) : RunWindow(o, *store);
 }

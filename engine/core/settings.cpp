@@ -1,8 +1,12 @@
 #include "engine/core/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -24,15 +28,40 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-bool Settings::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        log::Error("settings file {} could not be read", path.string());
+bool Settings::LoadFile(const std::filesystem::path& path, std::string* why) {
+    auto refuse = [&](std::string reason) {
+        log::Error("the settings file {} {}", path.string(), reason);
+        if (why) *why = std::move(reason);
         return false;
+    };
+    // Non-blocking, so that a FIFO without a writer cannot hold the start; its type is checked on the
+    // open file itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(fmt::format("could not be read: {}", std::strerror(errno)));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(fmt::format("could not be read: {}", std::strerror(errno)));
+    if (S_ISDIR(st.st_mode)) return refuse("is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return refuse("is not a regular file (a device, a FIFO or a socket)");
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        return refuse(fmt::format("is larger than {} bytes", kMaxFileBytes));
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    LoadText(ss.str(), path.string());
+    std::string text;
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);  // one more: a file that grew is noticed
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(fmt::format("could not be read: {}", std::strerror(errno)));
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > kMaxFileBytes) return refuse(fmt::format("is larger than {} bytes", kMaxFileBytes));
+    text.resize(got);
+    LoadText(text, path.string());
     return true;
 }
 
@@ -49,11 +78,14 @@ int Settings::LoadText(std::string_view text, std::string_view sourceName) {
         auto eq = line.find('=');
         std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
         if (key.empty()) {
-            log::Error("{}:{}: expected \"key = value\"", sourceName, lineNo);
-            ++bad;
+            if (++bad <= kLoggedBadLines) log::Error("{}:{}: expected \"key = value\"", sourceName, lineNo);
             continue;
         }
         Set(key, std::string(Trim(line.substr(eq + 1))));
+    }
+    if (bad > kLoggedBadLines) {
+        log::Error("{}: {} more lines are not \"key = value\" ({} in all); they were skipped", sourceName,
+                   bad - kLoggedBadLines, bad);
     }
     return bad;
 }
@@ -96,6 +128,13 @@ bool Settings::GetBool(std::string_view key, bool defaultValue) {
 
 void Settings::Clear() {
     Values().clear();
+}
+
+std::vector<std::string> Settings::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Values())
+        keys.push_back(key);
+    return keys;
 }
 
 }  // namespace engine

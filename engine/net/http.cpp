@@ -1,5 +1,6 @@
 #include "engine/net/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -28,10 +29,14 @@ struct HttpAccess {
 
 namespace {
 
+constexpr int kMaxRedirects = 5;
+
 struct Transfer {
     HttpRequestPtr request;
     CURL* easy = nullptr;
     bool tooLarge = false;
+    int redirects = 0;
+    std::string origin;  // scheme://host:port of the first address: redirects stay within it
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -81,7 +86,84 @@ std::optional<std::string> SchemeOf(std::string_view url) {
     return scheme;
 }
 
+// "scheme://host:port" of an address (the port filled in from the scheme), or nullopt when curl cannot
+// read it.
+std::optional<std::string> OriginOf(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<std::string> origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string h(host);
+        std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return std::tolower(c); });
+        origin = std::string(scheme) + "://" + h + ":" + port;
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return origin;
+}
+
+bool IsHostName(std::string_view name) {
+    if (name.empty() || name.size() > 253) return false;
+    bool allDigitsAndDots = true;
+    std::size_t label = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '.';
+        if (c == '.') {
+            if (label == 0 || label > 63 || name[i - 1] == '-' || name[i - label] == '-') return false;
+            label = 0;
+            continue;
+        }
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '-') return false;
+        allDigitsAndDots = allDigitsAndDots && digit;
+        ++label;
+    }
+    // Numbers only must be an IPv4 address (checked by the caller), not a name.
+    return !allDigitsAndDots;
+}
+
 }  // namespace
+
+bool IsServerHost(std::string_view text) {
+    if (text.empty()) return true;
+    std::string_view host = text;
+    std::string_view port;
+    bool bracketed = false;
+    if (host.front() == '[') {
+        const auto close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        port = host.substr(close + 1);
+        host = host.substr(1, close - 1);
+        bracketed = true;
+        if (!port.empty() && port.front() != ':') return false;
+        if (!port.empty()) port.remove_prefix(1);
+        if (!port.empty() || text.back() == ':') {
+            if (port.empty()) return false;
+        }
+    } else if (const auto colon = host.rfind(':'); colon != std::string_view::npos) {
+        port = host.substr(colon + 1);
+        host = host.substr(0, colon);
+        if (port.empty()) return false;
+    }
+    if (!port.empty()) {
+        if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        const int number = std::stoi(std::string(port));
+        if (number < 1 || number > 65535) return false;
+    }
+    const std::string h(host);
+    unsigned char address[16];
+    if (bracketed) return inet_pton(AF_INET6, h.c_str(), address) == 1;
+    if (inet_pton(AF_INET, h.c_str(), address) == 1) return true;
+    return IsHostName(host);
+}
 
 namespace {
 void Fail(HttpRequest& r, std::string why) {
@@ -129,14 +211,16 @@ HttpRequestPtr Http::GetUrl(std::string_view url, std::size_t maxBytes) {
     auto t = std::make_unique<Transfer>();
     t->request = r;
     t->easy = easy;
+    t->origin = OriginOf(r->url()).value_or("");
     const auto& c = s.config;
     curl_easy_setopt(easy, CURLOPT_URL, r->url().c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, scheme->c_str());
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by Poll, which checks each one's scheme and host first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // The exit does not wait for a name lookup still running in curl's resolver thread.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, c.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, c.totalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
@@ -172,6 +256,30 @@ void Http::Poll() {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         HttpAccess::Response(r).status = status;
+        char* location = nullptr;
+        if (code == CURLE_OK && status >= 300 && status <= 399 &&
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+            const std::string next(location);
+            const auto origin = OriginOf(next);
+            if (!origin || t->origin.empty() || *origin != t->origin) {
+                // The reply of another server is never taken as the game server's.
+                Fail(r, "redirected to another scheme or host; not followed");
+            } else if (t->redirects >= kMaxRedirects) {
+                Fail(r, "too many redirects");
+            } else {
+                ++t->redirects;
+                HttpAccess::Response(r) = HttpResponse{};
+                t->tooLarge = false;
+                curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+                if (curl_multi_add_handle(s.multi, easy) == CURLM_OK) {
+                    s.transfers.emplace(easy, std::move(t));
+                    continue;
+                }
+                Fail(r, "the redirect could not be followed");
+            }
+            curl_easy_cleanup(easy);
+            continue;
+        }
         if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             Fail(r, "the reply is larger than " + std::to_string(HttpAccess::MaxBytes(r)) + " bytes");
         } else if (code != CURLE_OK) {

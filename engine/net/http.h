@@ -4,17 +4,24 @@
 // main thread. A routine waits for one with `co_await *request`.
 //
 // Every request has a connect and a total time-out, a cap on the body size, and follows redirects only
-// within its own scheme (http or https; nothing else is ever fetched).
+// to its own scheme and host (http or https; nothing else is ever fetched). Transfers still running at
+// the exit are abandoned, never waited for (a name lookup that never answers does not hold the exit).
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/time/routine.h"
 
 namespace engine {
 
 class Scene;
+
+// True for what the game's server may be named: a host name, an IPv4 address or a bracketed IPv6 address,
+// each with an optional ":port" (1 to 65535), and nothing else (no user, path, query, blank or line end).
+// The empty text (no server) is accepted too.
+bool IsServerHost(std::string_view hostAndPort);
 
 struct HttpConfig {
     std::string scheme = "http";  // "http" or "https"

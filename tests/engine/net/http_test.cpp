@@ -102,3 +102,74 @@ TEST(HttpNoServer, MissingHostAndRefusedConnectionFailCleanly) {
     EXPECT_TRUE(refused->done());
     EXPECT_FALSE(refused->response().ok);
 }
+
+TEST_F(HttpTest, RedirectsAreFollowedOnlyToTheSameSchemeAndHost) {
+    LoopbackServer other;
+    other.Route("/target", Reply{200, "2026-12-27 12:00:00"});
+    server.Route("/target", Reply{200, "here"});
+    server.Route("/relative", Reply{302, "", Reply::Mode::Normal, 0, "/target"});
+    server.Route("/loop", Reply{302, "", Reply::Mode::Normal, 0, "/loop"});
+    struct Case {
+        const char* name;
+        std::string location;
+    };
+    const Case refused[] = {
+        {"another port", "http://127.0.0.1:" + std::to_string(other.port()) + "/target"},
+        {"another name for the host", "http://localhost:" + std::to_string(other.port()) + "/target"},
+        {"another scheme", "https://" + server.host() + "/target"},
+        {"a credential", "http://user:pass@127.0.0.1:" + std::to_string(other.port()) + "/target"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        server.Route("/away", Reply{302, "", Reply::Mode::Normal, 0, c.location});
+        auto r = Http::Get("/away");
+        PollUntilDone(*r);
+        ASSERT_TRUE(r->done());
+        EXPECT_FALSE(r->response().ok);
+        EXPECT_TRUE(r->response().body.empty());
+    }
+    EXPECT_TRUE(other.Requests().empty());
+
+    auto relative = Http::Get("/relative");
+    PollUntilDone(*relative);
+    EXPECT_TRUE(relative->response().ok);
+    EXPECT_EQ(relative->response().body, "here");
+    auto loop = Http::Get("/loop");
+    PollUntilDone(*loop);
+    EXPECT_FALSE(loop->response().ok);
+    EXPECT_NE(loop->response().error.find("too many"), std::string::npos);
+}
+
+TEST(HttpServerHost, OnlyAHostOrAnAddressWithAnOptionalPortIsAServer) {
+    for (const char* good : {"", "example.com", "game-server.example.com:8080", "localhost", "127.0.0.1",
+                             "192.0.2.1:65535", "[::1]", "[2001:db8::1]:443", "a1.b2"}) {
+        EXPECT_TRUE(IsServerHost(good)) << good;
+    }
+    for (const char* bad : {"exa mple.com",
+                            "example.com\r\nHost: evil",
+                            "example.com\n",
+                            "example.com/path",
+                            "example.com?q=1",
+                            "example.com#x",
+                            "user:pass@example.com",
+                            "@example.com",
+                            "example.com:",
+                            "example.com:0",
+                            "example.com:65536",
+                            "example.com:80x",
+                            "http://example.com",
+                            "[::1",
+                            "[::1]x",
+                            "[not-ip]:80",
+                            "::1",
+                            "-example.com",
+                            "example-.com",
+                            "example..com",
+                            ".example.com",
+                            "999.1.1.1",
+                            "1.2.3",
+                            "ex_ample.com",
+                            "exämple.com"}) {
+        EXPECT_FALSE(IsServerHost(bad)) << bad;
+    }
+}
