@@ -130,6 +130,7 @@ void BuildScene(engine::Scene& scene) {
     PlaceLevelResults(game, *managers);
     PlaceStore(level, game, *managers);
     PlaceLevelScene(level, *managers);
+    PlaceFarm(level, *managers);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
     BuildPanelManager(*canvas);

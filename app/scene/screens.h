@@ -17,5 +17,8 @@ void PlaceLevelResults(engine::GameObject& game, engine::GameObject& managers);
 void PlaceStore(engine::GameObject& level, engine::GameObject& game, engine::GameObject& managers);
 // The level scene's menu, its popup chain, the titles and the level scene's panels.
 void PlaceLevelScene(engine::GameObject& level, engine::GameObject& managers);
+// The farm and flower pages the level scene's tab bar slides to, their icons and panels, and the
+// feeding videos.
+void PlaceFarm(engine::GameObject& level, engine::GameObject& managers);
 
 }  // namespace app

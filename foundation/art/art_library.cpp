@@ -33,6 +33,7 @@ struct Library {
         art::AddStoreRecipes(book);
         art::AddLevelSceneRecipes(book);
         art::AddFlagRecipes(book);
+        art::AddFarmRecipes(book);
     }
 };
 

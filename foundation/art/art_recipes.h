@@ -33,6 +33,8 @@ void AddStoreRecipes(RecipeBook& book);
 void AddLevelSceneRecipes(RecipeBook& book);
 // "flag/<language code>" for the twenty languages.
 void AddFlagRecipes(RecipeBook& book);
+// The farm's animals, meadow, foods and tips, and the flower collection's flowers and shelves.
+void AddFarmRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

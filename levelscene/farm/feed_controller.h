@@ -4,19 +4,20 @@
 // page, is created the first time that page is shown and stays for the whole run.
 //
 // Animals are bought with gold cards and fed for free; a fed animal's coins can be collected a day
-// after the feeding. The animal entries, the food menu and the buy, sell and expansion panels belong
-// to the farm's panels; while those are not in the scene the calls that need them log and do nothing.
+// after the feeding. The placed animals are objects made from the kinds' prefabs under the page's child
+// "Farm"; list position k of a kind holds its animal of index k.
 #include <array>
+#include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/core/mono_singleton.h"
+#include "levelscene/farm/animal.h"
 #include "levelscene/farm/farm_tables.h"
 #include "levelscene/farm/placed_animal.h"
-
-namespace engine {
-class GameObject;
-}
 
 class FeedController : public MonoSingleton<FeedController> {
   public:
@@ -32,6 +33,23 @@ class FeedController : public MonoSingleton<FeedController> {
     engine::Handle<engine::GameObject> objFeedTip;
     engine::Handle<engine::GameObject> collectButton;
 
+    // The prefab of each kind's animal, in type order.
+    std::array<std::string, farm::kTypeCount> animalTemplates;
+
+    // The menu: the tab states (0 and 3 show the animal menu, 1 and 2 the food menu), its two pages, and
+    // per entry the animal's images (three an entry), price, open and lock objects, and per food its
+    // picture, case and lock.
+    std::array<engine::Handle<engine::GameObject>, 4> button;
+    std::array<engine::Handle<engine::GameObject>, 2> menuSlot;
+    std::vector<engine::Handle<engine::Graphic>> imageAnimalItems;
+    std::vector<engine::Handle<engine::Text>> animalPrice;
+    std::vector<engine::Handle<engine::GameObject>> animalOpen;
+    std::vector<engine::Handle<engine::GameObject>> animalLock;
+    std::vector<engine::Handle<engine::GameObject>> foodImage;
+    std::vector<engine::Handle<engine::Image>> foodOpen;
+    std::vector<engine::Handle<engine::Image>> foodCaseImage;
+    std::vector<engine::Handle<engine::GameObject>> foodLock;
+
     bool isFeedMenuShown = false;
     // Copies of the unlock table, all zeros under the developer switch.
     std::array<int, farm::kTypeCount> unlockAnimalLevelValue = farm::kUnlockLevel;
@@ -43,6 +61,9 @@ class FeedController : public MonoSingleton<FeedController> {
 
     void ShowAnimalMenu();
     void ShowFoodMenu();
+    // The menu's two tabs.
+    void AnimalButton();
+    void FoodButton();
     // The animal entry of the type: opens the buy panel once the kind is unlocked.
     void ShowAnimalPanel(int type);
 
@@ -54,9 +75,10 @@ class FeedController : public MonoSingleton<FeedController> {
     void BuyAnimal(int animalType);
     // Sells the newest animal of the type for a third of its price.
     void SellAnimal(int animalType);
+    // Places the animal of that kind and index at a random point of the farm.
     void AddAnimal(int animalType, int animalIndex);
-    // Stores the waiting bonus animals when the farm has room for them all; they are placed the next
-    // time the controller starts.
+    // Adds the waiting bonus animals when the farm has room for them all (else asks for an expansion):
+    // once the farm has started each is placed at once, at the next free index of its kind.
     void AddAnimalBonus();
     void Collect();
     // Shows the collect-all button iff an animal's coins can be collected.
@@ -67,12 +89,17 @@ class FeedController : public MonoSingleton<FeedController> {
     int GetMiniHungryTime() const;
     bool IsAnimalHungry(int foodType) const;
 
-    const std::vector<PlacedAnimal>& PlacedAnimals(int type) const;
+    // The placed animals of a kind, in placement order (none for a type out of range).
+    std::vector<Animal*> PlacedAnimals(int type) const;
 
   private:
     int OpenLevels() const;
     static void ShowToast(int textId);
     static void PlayButtonSound();
 
-    std::array<std::vector<PlacedAnimal>, farm::kTypeCount> animalList_;
+    void SetTabs(bool food);
+    void RemoveGone();
+
+    std::array<std::vector<engine::Handle<Animal>>, farm::kTypeCount> animalList_;
+    bool started_ = false;
 };

@@ -13,7 +13,6 @@ void PlacedAnimal::Feed() const {
     DataManager::ResetAnimalTime(type, index);
 }
 
-void PlacedAnimal::Collect() const {
+void PlacedAnimal::MakeHungry() const {
     DataManager::SetAnimalHungry(type, index, true);
-    DataManager::ChangeGoldCount(farm::kAnimalProducing[static_cast<std::size_t>(type)]);
 }

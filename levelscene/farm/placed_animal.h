@@ -13,6 +13,6 @@ struct PlacedAnimal {
     AnimalStatus GetAnimalStatus() const;
     // Marks the animal fed now.
     void Feed() const;
-    // Makes the animal hungry again and pays its coins.
-    void Collect() const;
+    // Makes the animal hungry again (a collection: its coins are paid when its coin reaches the counter).
+    void MakeHungry() const;
 };

@@ -44,7 +44,8 @@ TEST_F(FarmWidgetsTest, TheCapacityCounterFollowsPurchasesAndExpansions) {
     EXPECT_EQ(text.text(), "2/2");
 
     capacity->Add();
-    EXPECT_TRUE(world.log.Contains("ExpandFarm"));
+    world.Step();
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"ExpandFarm"}));
 }
 
 TEST_F(FarmWidgetsTest, TheFarmItemCountsDownToTheSoonestCollectionAndWaitsForTheFarm) {

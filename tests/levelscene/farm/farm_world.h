@@ -1,9 +1,12 @@
 #pragma once
 // A small scene for the farm: the panel test scene (both panel frameworks with the shared toast, the sound
-// player over the recording backend, an in-memory store) with a set phone clock and the farm page's
-// object, which is made active (and so creates the controller) only when a test says so.
+// player over the recording backend, an in-memory store) with a set phone clock, the farm's prefabs and
+// panels, and the farm page as the game builds it, which is made active (and so creates the controller)
+// only when a test says so.
+#include "engine/core/random.h"
 #include "engine/time/device_clock.h"
 #include "levelscene/farm/feed_controller.h"
+#include "levelscene/prefabs/farm_prefab.h"
 #include "tests/foundation/panels/panel_test_world.h"
 
 namespace farm_test {
@@ -13,9 +16,9 @@ class FarmWorld : public panels_test::PanelTestWorld {
     FarmWorld() {
         engine::DeviceClock::Install(&clock);
         FeedController::bonus.clear();
-        farmPage = scene.CreateObject("FarmPage");
-        farmPage->SetActive(false);
-        farmPage->AddComponent<FeedController>();
+        engine::Random::Global().Seed(7);
+        RegisterFarmPrefabs();
+        farmPage = BuildFarmPage(*canvas);
     }
     ~FarmWorld() {
         FeedController::bonus.clear();

@@ -9,6 +9,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/panels/ui_tips.h"
+#include "levelscene/farm/panel_animal.h"
 #include "localisation/multi_language.h"
 #include "tests/levelscene/farm/farm_world.h"
 
@@ -36,8 +37,8 @@ class FeedControllerTest : public testing::Test {
     AnimalStatus StatusOf(int type, int index) const { return PlacedAnimal{type, index}.GetAnimalStatus(); }
     std::vector<int> PlacedIndices(int type) {
         std::vector<int> indices;
-        for (const auto& animal : world.farm().PlacedAnimals(type))
-            indices.push_back(animal.index);
+        for (const Animal* animal : world.farm().PlacedAnimals(type))
+            indices.push_back(animal->animalIndex);
         return indices;
     }
     bool ToastShows(int textId) const {
@@ -62,9 +63,13 @@ TEST_F(FeedControllerTest, TheFirstVisitGivesAChickenThatCanBeCollectedAtOnceFor
 
     const int coins = DataManager::GetGoldCount();
     world.farm().Collect();
-    EXPECT_EQ(DataManager::GetGoldCount(), coins + 5);
+    // Hungry at once; the five coins come when the coin reaches the farm's counter.
     EXPECT_EQ(StatusOf(kChicken, 0), AnimalStatus::Hungry);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
     EXPECT_EQ(world.Plays("button_taped"), 1u);
+    world.Run(2);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 5);
+    EXPECT_EQ(world.Plays("gold_coin_collect"), 1u);
 
     // Closing and showing the page again gives nothing more.
     world.farmPage->SetActive(false);
@@ -123,8 +128,8 @@ TEST_F(FeedControllerTest, AFullFarmAsksForAnExpansionAndBuysNothing) {
     EXPECT_EQ(CardGold::Count(), 500);
     EXPECT_EQ(DataManager::GetAniCount(kChicken), 10);
     EXPECT_EQ(PlacedIndices(kChicken).size(), 10u);
-    // The expansion panel comes with the farm's panels; until then the request is logged and refused.
-    EXPECT_TRUE(world.log.Contains("ExpandFarm"));
+    world.Step();
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"ExpandFarm"}));
 }
 
 TEST_F(FeedControllerTest, SellingPaysAThirdAndFreesTheNewestIndexForAHungryPurchase) {
@@ -304,7 +309,7 @@ TEST_F(FeedControllerTest, TheCollectButtonShowsWithinASecondOfAnAnimalBecomingC
     EXPECT_FALSE(button->activeSelf());
 }
 
-TEST_F(FeedControllerTest, BonusAnimalsAreStoredWhenTheFarmHasRoomForThemAll) {
+TEST_F(FeedControllerTest, BonusAnimalsArePlacedAtOnceWhenTheFarmHasRoomForThemAll) {
     StoreReturningPlayer();
     SetCapacity(3);
     DataManager::ChangeAniCount(kChicken, 1);
@@ -314,7 +319,8 @@ TEST_F(FeedControllerTest, BonusAnimalsAreStoredWhenTheFarmHasRoomForThemAll) {
     // Four animals do not fit in three places: the list waits for an expansion.
     EXPECT_EQ(FeedController::bonus.size(), 3u);
     EXPECT_EQ(DataManager::GetAnimalAllCount(), 1);
-    EXPECT_TRUE(world.log.Contains("ExpandFarm"));
+    world.Step();
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"ExpandFarm"}));
 
     FeedController::bonus = {3, 9};
     world.farm().AddAnimalBonus();
@@ -322,11 +328,16 @@ TEST_F(FeedControllerTest, BonusAnimalsAreStoredWhenTheFarmHasRoomForThemAll) {
     EXPECT_EQ(DataManager::GetAniCount(2), 1);
     EXPECT_EQ(DataManager::GetAnimalAllCount(), 2);
     EXPECT_TRUE(world.log.Contains("bonus animal 9 names no farm type"));
-    // Stored only: placed the next time the controller starts.
-    EXPECT_TRUE(PlacedIndices(2).empty());
+    // Placed at once at the kind's next index, so list position k keeps holding index k.
+    EXPECT_EQ(PlacedIndices(2), (std::vector<int>{0}));
+
+    // Bonus animals waiting when the farm first starts are placed by the start, once each.
+    world.farmPage->SetActive(false);
+    world.OpenFarm();
+    EXPECT_EQ(PlacedIndices(2), (std::vector<int>{0}));
 }
 
-TEST_F(FeedControllerTest, SellingWhileABonusAnimalWaitsRemovesTheNewestStoredOne) {
+TEST_F(FeedControllerTest, SellingAfterABonusAnimalRemovesTheNewestIndexAndItsObject) {
     StoreReturningPlayer();
     SetCapacity(5);
     DataManager::ChangeAniCount(kChicken, 1);
@@ -335,12 +346,31 @@ TEST_F(FeedControllerTest, SellingWhileABonusAnimalWaitsRemovesTheNewestStoredOn
     FeedController::bonus = {1};
     world.farm().AddAnimalBonus();
     ASSERT_EQ(DataManager::GetAniCount(kChicken), 2);
+    ASSERT_EQ(PlacedIndices(kChicken), (std::vector<int>{0, 1}));
+    engine::GameObject* bonusObject = &world.farm().PlacedAnimals(kChicken)[1]->gameObject();
+    const engine::Handle<engine::GameObject> bonusAnimal(bonusObject);
 
     world.farm().SellAnimal(kChicken);
+    world.Step();
 
     EXPECT_EQ(DataManager::GetAniCount(kChicken), 1);
     EXPECT_EQ(PlacedIndices(kChicken), (std::vector<int>{0}));
+    EXPECT_FALSE(bonusAnimal);
     EXPECT_EQ(StatusOf(kChicken, 0), AnimalStatus::Producing);
+}
+
+TEST_F(FeedControllerTest, SellingAStoredAnimalThatIsNotPlacedNeverIndexesAnEmptyList) {
+    StoreReturningPlayer();
+    world.OpenFarm();
+    // Stored behind the farm's back (as an older version left a bonus animal unplaced).
+    DataManager::ChangeAniCount(3, 1);
+    CardGold::SetCount(0);
+
+    world.farm().SellAnimal(3);
+
+    EXPECT_EQ(DataManager::GetAniCount(3), 0);
+    EXPECT_EQ(CardGold::Count(), 26);
+    EXPECT_TRUE(PlacedIndices(3).empty());
 }
 
 TEST_F(FeedControllerTest, AnAnimalOfALockedKindOpensNoPanel) {
@@ -353,7 +383,9 @@ TEST_F(FeedControllerTest, AnAnimalOfALockedKindOpensNoPanel) {
     EXPECT_TRUE(world.log.Lines().empty());
 
     world.farm().ShowAnimalPanel(kChicken);
-    EXPECT_TRUE(world.log.Contains("animal panel"));
+    world.Step();
+    EXPECT_EQ(world.panels().OpenPanelNames(), (std::vector<std::string>{"Animal"}));
+    EXPECT_EQ(PanelAnimal::animalType, kChicken);
 }
 
 }  // namespace
