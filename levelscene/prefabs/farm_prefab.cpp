@@ -636,6 +636,7 @@ void BuildFarmAndFlowerPages(GameObject& level) {
     auto* animator = pages->AddComponent<engine::Animator>();
     animator->SetController(PageSlide());
     tabs->animator = animator;
+    tabs->contentSizeFitter = bar->AddComponent<engine::ContentSizeFitter>();
 
     // The farm tab's badge: something on the farm waits to be fed or collected.
     if (GameObject* farmTab = bar->FindChild("Farm")) {

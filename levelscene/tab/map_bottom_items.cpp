@@ -73,6 +73,7 @@ void MapBottomItems::OnButtonLeaderboardTaped() {
 }
 
 void MapBottomItems::RefreshContent() {
+    if (engine::ContentSizeFitter* fitter = contentSizeFitter.Get()) fitter->SetEnabled(false);
     const int open = LevelDataManagerCV::Instance().OpenLevelsCount();
     for (const auto& b : buttonFlowers)
         if (engine::Button* button = b.Get()) button->SetInteractable(open >= FeedController::openLevel);
@@ -92,6 +93,7 @@ void MapBottomItems::RefreshContent() {
         }
         if (engine::GameObject* off = objItemsNormal[k].Get()) off->SetActive(!selected);
     }
+    if (engine::ContentSizeFitter* fitter = contentSizeFitter.Get()) fitter->SetEnabled(true);
 }
 
 bool MapBottomItems::HasFarmTaped() const {

@@ -9,6 +9,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_size_fitter.h"
 
 class MapBottomItems : public engine::Component {
   public:
@@ -19,6 +20,8 @@ class MapBottomItems : public engine::Component {
     int currentFocus = 1;
     std::array<engine::Handle<engine::GameObject>, kTabs> objItemsSelected;
     std::array<engine::Handle<engine::GameObject>, kTabs> objItemsNormal;
+    // Relays the bar out after a change; off while the tabs change size.
+    engine::Handle<engine::ContentSizeFitter> contentSizeFitter;
     engine::Handle<engine::Animator> animator;
     std::array<engine::Handle<engine::Button>, 2> buttonFlowers;
     std::array<engine::Handle<engine::Button>, 2> buttonFarms;
