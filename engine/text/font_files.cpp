@@ -18,7 +18,7 @@ constexpr int kMaxFilesPerFolder = 20000;
 
 struct FolderIndex {
     std::vector<fs::path> folders;
-    std::unordered_map<std::string, fs::path> files;
+    std::unordered_map<std::string, std::vector<fs::path>> files;  // every copy, in the folders' order
     bool built = false;
 };
 
@@ -47,7 +47,7 @@ void AddFolder(FolderIndex& index, const fs::path& folder) {
         }
         std::error_code fileEc;
         if (!it->is_regular_file(fileEc) || !IsFontFile(it->path())) continue;
-        index.files.try_emplace(it->path().filename().string(), it->path());
+        index.files[it->path().filename().string()].push_back(it->path());
     }
 }
 
@@ -81,17 +81,23 @@ std::vector<fs::path> FontSearchFolders() {
     return folders;
 }
 
-std::optional<fs::path> FindFontFile(std::string_view file) {
-    if (file.empty()) return std::nullopt;
+std::vector<fs::path> FindFontFiles(std::string_view file) {
+    if (file.empty()) return {};
     const fs::path asGiven{std::string(file)};
     std::error_code ec;
     if (asGiven.is_absolute()) {
-        if (fs::is_regular_file(asGiven, ec)) return asGiven;
-        return std::nullopt;
+        if (fs::is_regular_file(asGiven, ec)) return {asGiven};
+        return {};
     }
     const FolderIndex& index = BuiltIndex();
     if (auto it = index.files.find(asGiven.filename().string()); it != index.files.end()) return it->second;
-    return std::nullopt;
+    return {};
+}
+
+std::optional<fs::path> FindFontFile(std::string_view file) {
+    std::vector<fs::path> copies = FindFontFiles(file);
+    if (copies.empty()) return std::nullopt;
+    return copies.front();
 }
 
 void ForgetFontFolders() {

@@ -113,16 +113,27 @@ struct Library {
         FaceEntry& face = faces[static_cast<std::size_t>(id)];
         if (face.resolved) return &face;
         face.resolved = true;
-        face.regular = text::FindFontFile(face.spec.file);
+        // The first copy that opens: a broken or empty file of the same name (in fonts.dir, say) does not
+        // hide a good one further down the folders.
+        const auto opening = [&](std::string_view file) -> std::optional<fs::path> {
+            for (const fs::path& copy : text::FindFontFiles(file)) {
+                if (text::OpenFont(text::FontKey{copy.string(), face.spec.index, kProbeSize})) return copy;
+                log::Warn("font {} is skipped: it cannot be opened", copy.string());
+            }
+            return std::nullopt;
+        };
+        face.regular = opening(face.spec.file);
         if (!face.regular) {
             if (reportedMissing.insert(face.spec.file).second)
-                log::Warn("font {} is not in any font folder; the next font of the chain is used",
-                          face.spec.file);
+                log::Warn(
+                    "font {} is not in any font folder (or no copy opens); the next font of the chain is "
+                    "used",
+                    face.spec.file);
             return &face;
         }
-        const auto first = [](const std::vector<std::string>& names) -> std::optional<fs::path> {
+        const auto first = [&](const std::vector<std::string>& names) -> std::optional<fs::path> {
             for (const auto& name : names)
-                if (auto found = text::FindFontFile(name)) return found;
+                if (auto found = opening(name)) return found;
             return std::nullopt;
         };
         // A file given as a path only has its variants beside it.

@@ -117,3 +117,25 @@ TEST_F(FontLibraryTest, BoldUsesTheBoldFileAndSyntheticBoldWithout) {
 }
 
 }  // namespace
+
+TEST_F(FontLibraryTest, ABrokenCopyInTheSettingsFolderDoesNotHideTheSystemsGoodOne) {
+    const std::pair<const char*, std::string> broken[] = {{"an empty file", ""},
+                                                          {"garbage", "not a font at all"}};
+    for (const auto& [name, bytes] : broken) {
+        SCOPED_TRACE(name);
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("corvane_badfonts_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "NotoSans-Regular.ttf") << bytes;
+        Settings::Set("fonts.dir", folder.string());
+        FontLibrary::Rescan();
+        log::Capture capture;
+        EXPECT_EQ(FontLibrary::FaceFor("Default", U'A'), "NotoSans-Regular.ttf#0");
+        EXPECT_GT(text_test::InkPixels(TextLayout::Render(Request("Level complete"))), 100);
+        EXPECT_TRUE(capture.Contains("is skipped"));
+        std::filesystem::remove_all(folder);
+        Settings::Clear();
+        FontLibrary::Rescan();
+        TextLayout::ClearCache();
+    }
+}

@@ -128,6 +128,20 @@ TEST_F(PackerTest, NothingOutsideTheTwoFoldersIsReadOrWritten) {
     EXPECT_EQ(Read(root / "secret.txt"), kDeal);
 }
 
+TEST_F(PackerTest, AnOutputFileIsReplacedNeverWrittenIntoSoAHardLinkOutsideKeepsItsBytes) {
+    Write(root / "secret.txt", "outside the output folder");
+    fs::create_directories(root / "out");
+    fs::create_hard_link(root / "secret.txt", root / "out" / "level7.txt");
+    Write(root / "plain" / "level7.txt", kDeal);
+    const auto report = Run(packer::Kind::Deal, packer::Direction::Pack, "plain", "out");
+    EXPECT_EQ(report.written, 1);
+    EXPECT_EQ(Read(root / "secret.txt"), "outside the output folder");
+    EXPECT_NE(Read(root / "out" / "level7.txt"), "outside the output folder");
+    EXPECT_EQ(fs::hard_link_count(root / "out" / "level7.txt"), 1u);
+    for (const auto& entry : fs::directory_iterator(root / "out"))
+        EXPECT_EQ(entry.path().filename(), "level7.txt");  // no temporary file left
+}
+
 TEST_F(PackerTest, TheOutputFolderMustNotBeTheInputFolder) {
     Write(root / "plain" / "level7.txt", kDeal);
     const auto report = Run(packer::Kind::Deal, packer::Direction::Pack, "plain", "plain/../plain");
