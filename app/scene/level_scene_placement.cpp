@@ -1,13 +1,44 @@
+#include <string_view>
 #include "app/scene/screens.h"
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/level_scene_links.h"
 #include "levelscene/menu/menu.h"
+#include "levelscene/menu/menu_button.h"
 #include "levelscene/prefabs/level_panels.h"
 #include "levelscene/prefabs/title_prefab.h"
 #include "levelscene/settings/panel_pause.h"
 
 namespace app {
+namespace {
+
+engine::GameObject* FindBelow(engine::GameObject& root, std::string_view name) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        engine::GameObject* child = root.child(i);
+        if (child->name() == name) return child;
+        if (engine::GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The play screen's settings gear is its pause button: it opens the settings in their in-level mode.
+void PlacePauseButton(engine::GameObject& game) {
+    engine::GameObject* gear = FindBelow(game, "ButtonSetting");
+    auto* button = gear ? gear->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::log::Error(
+            "level scene placement: the game screen has no settings button for the pause button");
+        return;
+    }
+    auto* pause = gear->AddComponent<MenuButton>();
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(*pause, [pause] { pause->ButtonPause(); });
+}
+
+}  // namespace
 
 // The title comes first: the level group waits, hidden, until the title's Play switches to it (or the
 // intro dialogue goes straight into the first level).
@@ -25,6 +56,7 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/
     if (!canvas) return;
     engine::GameObject* game = canvas->FindChild("objGame");
     BuildTitleScreen(*canvas, {&level, game});
+    if (game) PlacePauseButton(*game);
     level.SetActive(false);
 }
 

@@ -16,6 +16,10 @@ class PyramidController : public engine::Component {
     // Clears the pyramid level under way.
     virtual void ResetData() = 0;
 
+    // The developer's level override (GameManager::openLevel): above 0 it replaces the level the level
+    // scene's play gate starts. Nothing in the game sets it.
+    static inline int openLevel = 0;
+
     // While false the controller ignores taps on its cards.
     bool canTouch = false;
     // Blue cards taken in this pyramid level; while above 0 the level scores double.

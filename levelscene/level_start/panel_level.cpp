@@ -12,6 +12,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
+#include "foundation/effects/effect_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/remote/layout_download.h"
 #include "foundation/scene/scene_mngr.h"
@@ -60,7 +61,7 @@ void PanelLevel::GetData() {
 void PanelLevel::OnEnter() {
     PanelBase::OnEnter();
     ++enterTimes;
-    auto& picks = LevelToolPicks::isUseLevelTool;
+    auto& picks = isUseLevelTool;
     for (int i = 0; i < kPicks; ++i)
         if (DataManager::GetToolCount(i + kFirstTool) < 1) picks[static_cast<std::size_t>(i)] = false;
     ShowLevel();
@@ -78,6 +79,31 @@ void PanelLevel::OnEnter() {
     canPlay = true;
     ShowUFO();
     SetShown(videoButton, false);
+    ShowVideo();
+}
+
+void PanelLevel::OnResume() {
+    PanelBase::OnResume();
+    const int tool = unlocking_;
+    unlocking_ = -1;
+    if (tool >= kFirstTool && !DataManager::IsToolLocked(tool)) ShowUnLockAni(tool);
+}
+
+void PanelLevel::ShowVideo() {
+    if (enterTimes % 3 != 2) return;
+    const bool offered = SystemNotify::isVideoReady && LevelDataManagerCV::Instance().OpenLevelsCount() > 5 &&
+                         DataManager::CanShowAD();
+    SetShown(videoButton, offered);
+}
+
+void PanelLevel::ShowUnLockAni(int index) {
+    const int pick = index - kFirstTool;
+    if (pick < 0 || pick >= kPicks) return;
+    engine::GameObject* tile = toolImage[static_cast<std::size_t>(pick)].Get();
+    EffectManager* effects = EffectManager::instance();
+    if (tile && effects)
+        effects->ShowToolUnLockEffect(index, tile->transform().position(), 0.5f, 0.5f, false);
+    Invoke("RedrawTools", 1, [this] { ShowAllTool(); });
 }
 
 void PanelLevel::OnExit() {
@@ -99,7 +125,7 @@ void PanelLevel::ShowTool(int i) {
     const auto k = static_cast<std::size_t>(i);
     const bool locked = DataManager::IsToolLocked(i + kFirstTool);
     const int n = DataManager::GetToolCount(i + kFirstTool);
-    const bool picked = LevelToolPicks::isUseLevelTool[k];
+    const bool picked = isUseLevelTool[k];
 
     engine::GameObject* tick = mark[k].Get();
     const bool tickShows = !locked && picked && n > 0;
@@ -143,7 +169,7 @@ void PanelLevel::UseTool(int i) {
     if (DataManager::IsToolLocked(tool)) return;
     PlayButtonSound();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("item_select");
-    auto& pick = LevelToolPicks::isUseLevelTool[static_cast<std::size_t>(i)];
+    auto& pick = isUseLevelTool[static_cast<std::size_t>(i)];
     if (DataManager::GetToolCount(tool) < 1) {
         const int price = toolPrice[static_cast<std::size_t>(i)];
         if (DataManager::GetGoldCount() < price) {
@@ -165,7 +191,7 @@ void PanelLevel::UseTool(int i) {
 
 bool PanelLevel::SpendPicks() {
     for (int i = 0; i < kPicks; ++i) {
-        if (!LevelToolPicks::isUseLevelTool[static_cast<std::size_t>(i)]) continue;
+        if (!isUseLevelTool[static_cast<std::size_t>(i)]) continue;
         DataManager::ChangeToolCount(i + kFirstTool, -1);
         engine::PlayerPrefs::SetInt("ToolUseCount", engine::PlayerPrefs::GetInt("ToolUseCount", 0) + 1);
     }
@@ -244,6 +270,7 @@ void PanelLevel::UnLockTool() {
             !DataManager::IsToolLocked(t))
             continue;
         PanelToolUnLock::toolIndex = t;
+        unlocking_ = t;
         Enter(PanelType::ToolUnLock);
         return;
     }

@@ -2,7 +2,7 @@
 // The level start panel: the number of the level about to be played and three pre-level boosters (the
 // tools 3, 4 and 5: a turnover card, three extra cards, a joker). A tile ticks or unticks an owned booster
 // for free and buys one with coins when none is owned; play checks lives, spends one of each ticked
-// booster, closes and switches to the game 0.4 s later. The picks stay in LevelToolPicks for the board.
+// booster, closes and switches to the game 0.4 s later. The picks stay in isUseLevelTool for the board.
 #include <array>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/time/routine.h"
 #include "engine/ui/text.h"
 #include "foundation/panels/panel_base.h"
+#include "match/board/level_tool_picks.h"
 
 class PanelLevel : public PanelBase {
   public:
@@ -20,6 +21,10 @@ class PanelLevel : public PanelBase {
     static constexpr float kUnlockDelaySeconds = 0.5f;
     static constexpr float kLoadSceneSeconds = 0.4f;
     static constexpr std::array<int, kPicks> toolPrice{60, 50, 90};
+
+    // The pre-level picks ([0] turnover, [1] three extra cards, [2] joker), kept for the whole run; the
+    // board reads them (as LevelToolPicks) when it deals the level.
+    static inline std::array<bool, kPicks>& isUseLevelTool = LevelToolPicks::isUseLevelTool;
 
     // Set by the openers that come from a level list; the panel shows nothing for it.
     static inline bool isHard = false;
@@ -44,6 +49,8 @@ class PanelLevel : public PanelBase {
     void GetData() override;
     void OnEnter() override;
     void OnExit() override;
+    // Back from the tool unlock panel: the unlocked tool's tile plays its unlock.
+    void OnResume() override;
 
     void UseTool(int toolIndex);
     void Play();
@@ -56,10 +63,16 @@ class PanelLevel : public PanelBase {
     void ShowAllTool();
     void ShowUFO();
     void UnLockTool();
+    // Every third opening offers the video start, when a video is ready and ads may show.
+    void ShowVideo();
+    // The unlock effect on the tile of game-wide tool `index` (3 to 5); a second later every tile is
+    // redrawn.
+    void ShowUnLockAni(int index);
 
   private:
     engine::Routine ButtonAni(engine::Handle<engine::GameObject> go, float time, bool isDelay);
     static engine::Routine LoadScene();
     bool SpendPicks();
+    int unlocking_ = -1;  // the tool the unlock panel was opened for
     engine::Connection toolChanged_;
 };

@@ -7,6 +7,8 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
@@ -21,6 +23,7 @@
 #include "foundation/panels/ui_successful.h"
 #include "foundation/panels/ui_tips.h"
 #include "foundation/scene/level_scene_links.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/time/time_manager.h"
 #include "levelscene/farm/feed_controller.h"
@@ -92,6 +95,7 @@ void Menu::EnableSteps() {
         StartCoroutine(StarFlight(count));
     }
     LevelDataManager::Instance().SetCurrentLevel(open);
+    ApplyOpenLevel(false);
     RefreshContent();
 }
 
@@ -252,6 +256,7 @@ GateResult Menu::TryGotoGameScene() {
         return GateResult::Refused;
     }
     LevelDataManager::Instance().SetCurrentScore(0);
+    ApplyOpenLevel(true);
     mngr->GotoSceneGame();
     return GateResult::StartedGame;
 }
@@ -270,7 +275,32 @@ void Menu::RefreshContent() {
 
 void Menu::OnButtonPlayTaped() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("button_taped");
+    ApplyOpenLevel(true);
     TryGotoGameScene();
+}
+
+void Menu::ApplyOpenLevel(bool anyNonZero) {
+    const int level = PyramidController::openLevel;
+    if (level > 0 || (anyNonZero && level != 0)) LevelDataManager::Instance().SetCurrentLevel(level);
+}
+
+void Menu::MatchingAnimatorToCamera(engine::GameObject& object) {
+    const engine::Camera* camera = engine::Camera::main();
+    const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+    if (!camera || !sprite || !sprite->sprite) {
+        engine::log::Error("Menu: {} cannot be fitted to the camera (no camera or no sprite)", object.name());
+        return;
+    }
+    const float h = 2 * camera->orthographicSize;
+    const float w = h * camera->aspect();
+    const engine::Vec2 bounds = sprite->sprite->WorldSize();
+    if (bounds.x <= 0 || bounds.y <= 0) return;
+    const float factor = h >= w ? h / bounds.y : w / bounds.x;
+    engine::Transform& t = object.transform();
+    const engine::Vec3 scale = t.localScale();
+    t.SetLocalScale({scale.x * factor, scale.y * factor, scale.z * factor});
+    const engine::Vec3 eye = camera->transform().position();
+    t.SetPosition({eye.x, eye.y, t.position().z});
 }
 
 void Menu::OnButtonMenuTaped() {

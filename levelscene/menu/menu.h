@@ -49,6 +49,12 @@ class Menu : public MonoSingleton<Menu> {
     void RefreshContent();
     void OnButtonPlayTaped();
     void OnButtonMenuTaped();
+    // Fits an object that carries a sprite to the main camera's view (the larger side fills it) and
+    // centres it on the camera.
+    static void MatchingAnimatorToCamera(engine::GameObject& object);
+    // The developer's level override (GameManager::openLevel): above 0, or with anyNonZero any value
+    // but 0, it becomes the current level.
+    static void ApplyOpenLevel(bool anyNonZero);
 
     // True from the start of an enabling until the star flight has ended (input is off meanwhile).
     bool flying() const { return flying_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
+#include "engine/ui/image_fill.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_prefabs.h"
@@ -25,6 +26,8 @@ constexpr int kRateUsText = 12;
 constexpr int kVideoNotReadyText = 63;
 constexpr int kFreeCoinsText = 76;
 constexpr int kNextText = 93;
+constexpr int kDailyVideoText = 78, kWatchForCoinsText = 79, kPassText = 43, kWatchText = 54,
+              kGetRewardText = 58, kCongratulationsText = 22;
 
 void Close(GameObject& body, Vec2 bodySize, std::function<void()> onPress) {
     ArtButton(body, "ButtonClose", "ui/button/close", {84, 84}, {bodySize.x / 2 - 30, bodySize.y / 2 - 30},
@@ -261,9 +264,70 @@ GameObject* BuildPrompt(GameObject* parent, const char* name, std::string line, 
     return frame.root;
 }
 
+// Today's videos: the count, a bar, and the watch button.
+GameObject* BuildPanelVideo(engine::Scene&, GameObject* parent) {
+    if (!parent) return nullptr;
+    constexpr Vec2 kBody{580, 520};
+    const PanelFrame frame = BuildPanelFrame(*parent, "Video", kBody);
+    Art(*frame.body, "ui/panel", palette::kPanel);
+    auto* panel = frame.root->AddComponent<PanelVideo>();
+    Ribbon(*frame.body, kBody, Text(kDailyVideoText));
+    Close(*frame.body, kBody, [panel] { panel->Exit(); });
+    LabelChild(*Child(*frame.body, "Line", {500, 110}, {0, 100}), Text(kWatchForCoinsText), 34,
+               engine::Color(0, 0, 0, 0), palette::kInk);
+    auto* bar = Child(*frame.body, "Progress", {400, 48}, {0, -10});
+    Art(*bar, "ui/progress/frame", palette::kPanelRimDark);
+    auto* fill = Fill(*bar, "Fill");
+    engine::RectTransform::Of(*fill).SetOffsetMin({5, 5});
+    engine::RectTransform::Of(*fill).SetOffsetMax({-5, -5});
+    engine::Image* fillImage = Art(*fill, "ui/progress/fill", palette::kGold);
+    fillImage->SetType(engine::ImageType::Filled);
+    fillImage->SetFillMethod(engine::FillMethod::Horizontal);
+    fillImage->SetFillAmount(0);
+    panel->slider = fillImage;
+    panel->countText = LabelChild(*bar, "0/5", 28, palette::kPanelRimDark);
+    Wide(*frame.body, "WatchButton", "ui/button/purple", palette::kPurpleRim, Text(kWatchText),
+         {0, -kBody.y / 2 + 90}, [panel] { panel->WatchVideo(); });
+    return frame.root;
+}
+
+GameObject* BuildPanelPassVideo(engine::Scene&, GameObject* parent) {
+    if (!parent) return nullptr;
+    constexpr Vec2 kBody{580, 420};
+    const PanelFrame frame = BuildPanelFrame(*parent, "PassVideo", kBody);
+    Art(*frame.body, "ui/panel", palette::kPanel);
+    auto* panel = frame.root->AddComponent<PanelPassVideo>();
+    Ribbon(*frame.body, kBody, Text(kPassText));
+    Close(*frame.body, kBody, [panel] { panel->Exit(); });
+    Art(*Child(*frame.body, "Icon", {120, 120}, {0, 40}), "level/icon/video");
+    Wide(*frame.body, "WatchButton", "ui/button/purple", palette::kPurpleRim, Text(kWatchText),
+         {0, -kBody.y / 2 + 90}, [panel] { panel->WatchVideo(); });
+    return frame.root;
+}
+
+GameObject* BuildPanelUpdateVersion(engine::Scene&, GameObject* parent) {
+    if (!parent) return nullptr;
+    constexpr Vec2 kBody{580, 460};
+    const PanelFrame frame = BuildPanelFrame(*parent, "UpdateVersion", kBody);
+    Art(*frame.body, "ui/panel", palette::kPanel);
+    auto* panel = frame.root->AddComponent<PanelUpdateVersion>();
+    Ribbon(*frame.body, kBody, Text(kCongratulationsText));
+    Close(*frame.body, kBody, [panel] { panel->Exit(); });
+    auto* reward = Child(*frame.body, "Reward", {300, 110}, {0, 40});
+    Art(*Child(*reward, "Coin", {90, 90}, {-70, 0}), "icon/coin");
+    LabelChild(*Child(*reward, "Count", {150, 80}, {50, 0}), "+" + std::to_string(PanelUpdateVersion::kCoins),
+               44, engine::Color(0, 0, 0, 0), palette::kGoldDeep);
+    Wide(*frame.body, "AwesomeButton", "ui/button/green", palette::kGreenRim, Text(kGetRewardText),
+         {0, -kBody.y / 2 + 90}, [panel] { panel->ButtonAwesome(); });
+    return frame.root;
+}
+
 }  // namespace
 
 void RegisterLevelScenePanels() {
+    engine::Prefabs::Register("Video", BuildPanelVideo);
+    engine::Prefabs::Register("PassVideo", BuildPanelPassVideo);
+    engine::Prefabs::Register("UpdateVersion", BuildPanelUpdateVersion);
     engine::Prefabs::Register("UIPlayGoal", BuildPanelLevel);
     engine::Prefabs::Register("UISetting", BuildPanelPause);
     engine::Prefabs::Register("Help", BuildPanelHelp);

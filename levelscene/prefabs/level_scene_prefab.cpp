@@ -6,8 +6,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image_fill.h"
 #include "foundation/art/palette.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/layout/hobbin_gift_item.h"
 #include "foundation/layout/only_one_guide.h"
+#include "foundation/panels/panel_manager.h"
 #include "levelscene/menu/level_map.h"
 #include "levelscene/menu/menu.h"
 #include "levelscene/prefabs/ui_parts.h"
@@ -31,6 +33,7 @@ using namespace ui_parts;
 
 constexpr int kPlayText = 80;
 constexpr int kSweetGiftText = 56;
+constexpr int kDailyVideoText = 78;
 
 // Stops of the level path, from the oldest shown at the bottom to the furthest ahead at the top.
 constexpr std::array<Vec2, LevelMap::kStops> kStopAt{
@@ -171,6 +174,15 @@ void BuildPiggyAndGift(GameObject& level) {
     caption->GetComponent<engine::Image>()->raycastTarget = true;
     caption->AddComponent<engine::Button>()->onClick.AddListener(*hobbin,
                                                                  [hobbin] { hobbin->OnButtonTaped(); });
+
+    // Today's videos: the count of the day and one more to watch.
+    auto* video = Child(level, "DailyVideo", {130, 150}, {-282, -115});
+    SideIcon(*video, "VideoButton", "level/icon/video", {0, 10},
+             MultiLanguage::GetLanguageStringById(kDailyVideoText), [] {
+                 if (AudioManager* audio = AudioManager::instance())
+                     audio->PlaySound(SoundName::button_taped);
+                 if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::Video);
+             });
 
     GameObject* piggySlot = Child(level, "Piggy", {150, 170}, {282, 40});
     engine::RectTransform::Of(BuildPiggyItem(*piggySlot).gameObject()).SetAnchoredPosition({0, 0});

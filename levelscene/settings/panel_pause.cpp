@@ -18,6 +18,7 @@
 #include "localisation/language_names.h"
 #include "localisation/multi_language.h"
 #include "localisation/panel_language.h"
+#include "rewards/popup/panel_bonus_get.h"
 #include "store/system_porting.h"
 
 namespace {
@@ -238,5 +239,53 @@ void PanelVideoAgain::VideoAgain() {
 }
 
 void PanelVideoAgain::Exit() {
+    ExitTop();
+}
+
+void PanelVideo::OnEnter() {
+    PanelBase::OnEnter();
+    const int videos = DataManager::GetVideoCount();
+    if (engine::Text* text = countText.Get())
+        text->SetText(std::to_string(videos) + "/" + std::to_string(kVideosADay));
+    if (engine::Image* bar = slider.Get())
+        bar->SetFillAmount(static_cast<float>(videos) / static_cast<float>(kVideosADay));
+}
+
+void PanelVideo::WatchVideo() {
+    PlayButtonSound();
+    ExitTop();
+    SystemPorting::OpenVideoAd();
+}
+
+void PanelVideo::VideoAgain() {
+    WatchVideo();
+}
+
+void PanelVideo::Exit() {
+    ExitTop();
+}
+
+void PanelPassVideo::WatchVideo() {
+    PlayButtonSound();
+    ExitTop();
+    SystemPorting::OpenVideoAd();
+}
+
+void PanelPassVideo::Exit() {
+    ExitTop();
+}
+
+void PanelUpdateVersion::ButtonAwesome() {
+    ExitTop();
+    // Delayed calls go on while the closed panel is hidden.
+    Invoke("Reward", kPopupDelaySeconds, [] {
+        PanelBonusGet::normalBonus = {};
+        PanelBonusGet::normalBonus[0] = kCoins;
+        PanelBonusGet::bonusType = PanelBonusGet::BonusType::Normal;
+        if (PanelManager* manager = PanelManager::instance()) manager->EnterPanel(PanelType::BonusGet);
+    });
+}
+
+void PanelUpdateVersion::Exit() {
     ExitTop();
 }

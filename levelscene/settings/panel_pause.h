@@ -89,3 +89,33 @@ class PanelVideoAgain : public PanelBase {
     void VideoAgain();
     void Exit();
 };
+
+// Today's rewarded videos (n/5, as a number and a bar) and a button to watch one more.
+class PanelVideo : public PanelBase {
+  public:
+    static constexpr int kVideosADay = 5;
+    engine::Handle<engine::Text> countText;
+    engine::Handle<engine::Image> slider;
+
+    void OnEnter() override;
+    void WatchVideo();
+    void VideoAgain();
+    void Exit();
+};
+
+// The pass-level video: watching one passes the level.
+class PanelPassVideo : public PanelBase {
+  public:
+    void WatchVideo();
+    void Exit();
+};
+
+// The thank-you for updating the game: its button hands over 100 coins through the reward popup.
+class PanelUpdateVersion : public PanelBase {
+  public:
+    static constexpr int kCoins = 100;
+    static constexpr float kPopupDelaySeconds = 0.5f;
+
+    void ButtonAwesome();
+    void Exit();
+};

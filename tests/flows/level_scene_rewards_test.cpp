@@ -13,9 +13,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "levelscene/menu/menu.h"
+#include "levelscene/settings/panel_pause.h"
 #include "rewards/boosters/booster_model.h"
 #include "rewards/chests/star_chest_model.h"
 #include "rewards/piggy/piggy_bank_model.h"
@@ -149,6 +152,39 @@ TEST_F(LevelSceneRewards, TheSweetGiftIsOfferedOnItsLevelsAndBoughtFromTheLevelS
     EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"BonusGet"}));
     for (int tool = 0; tool <= 5; ++tool)
         EXPECT_EQ(DataManager::GetToolCount(tool), tools[static_cast<std::size_t>(tool)] + 2) << tool;
+}
+
+TEST_F(LevelSceneRewards, TheDevelopersLevelOverrideIsTheLevelThePlayButtonStarts) {
+    HeadlessWorld world;
+    ASSERT_TRUE(world.EnterLevelScene());
+    world.Advance(2);
+    PyramidController::openLevel = 3;
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/PlayButton"));
+    world.Advance(1.2);
+    PyramidController::openLevel = 0;
+    ASSERT_NE(world.Find("/Canvas/objGame"), nullptr);
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 3);
+
+    // In the level the gear is the pause button: the settings open in their in-level mode.
+    world.Advance(4);  // the level's start banner has gone
+    engine::GameObject* gear = world.Find("ButtonSetting");
+    ASSERT_NE(gear, nullptr);
+    ASSERT_TRUE(world.TapObject(gear->Path()));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"UISetting"}));
+    EXPECT_EQ(PanelPause::type, SettingType::Game);
+}
+
+TEST_F(LevelSceneRewards, TheDailyVideoIconOpensTodaysVideoCount) {
+    HeadlessWorld world;
+    ASSERT_TRUE(world.EnterLevelScene());
+    world.Advance(2);
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/DailyVideo/VideoButton"));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"Video"}));
+    engine::GameObject* count = world.Find("/Canvas/PanelManager/Video/Panel/Progress/Text");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "0/5");
 }
 
 }  // namespace

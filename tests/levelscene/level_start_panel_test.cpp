@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
 #include "engine/time/device_clock.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
 #include "levelscene/level_start/panel_level.h"
 #include "levelscene/prefabs/level_panels.h"
 #include "match/board/level_tool_picks.h"
 #include "match/results/panel_tool_unlock.h"
 #include "rewards/lives/lives_model.h"
+#include "store/notify/system_notify.h"
 #include "tests/foundation/panels/panel_test_world.h"
 
 namespace {
@@ -154,4 +157,19 @@ TEST_F(LevelStartPanel, NoBoosterIsOfferedBeforeItsLevel) {
     LevelDataManager::Instance().SetCurrentLevel(14);
     Open();
     EXPECT_EQ(LinesWith("ToolUnLock"), 0);
+}
+
+TEST_F(LevelStartPanel, OneOpeningInThreeOffersTheVideoStartWhenAVideoIsReady) {
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(12);
+    SystemNotify::isVideoReady = true;
+    std::vector<bool> offered;
+    for (int i = 0; i < 4; ++i) {
+        PanelLevel& panel = Open();
+        offered.push_back(panel.videoButton->activeSelf());
+        panel.Exit();
+        world.Run(1);
+    }
+    SystemNotify::isVideoReady = false;
+    EXPECT_EQ(offered, (std::vector<bool>{false, true, false, false}));
+    EXPECT_FALSE(Open().videoButton->activeSelf());  // its turn again, but no video is ready
 }

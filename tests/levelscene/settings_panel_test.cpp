@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
+#include "foundation/data/data_manager.h"
 #include "levelscene/prefabs/level_panels.h"
 #include "levelscene/settings/panel_pause.h"
+#include "rewards/popup/reward_popup_prefab.h"
 #include "store/system_porting.h"
 #include "tests/foundation/panels/panel_test_world.h"
 
@@ -121,4 +125,34 @@ TEST_F(SettingsPanel, FiveStarsAskTheStoreAndEitherRatingHidesTheRateIcon) {
     Enter<PanelRate>(PanelType::UIRateUS).Exit();
     world.Run(1);
     EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(SettingsPanel, TheVideoPromptsShowTodaysCountAndAskTheHostForAVideo) {
+    auto& video = Enter<PanelVideo>(PanelType::Video);
+    const int today = DataManager::GetVideoCount();
+    EXPECT_EQ(video.countText->text(), std::to_string(today) + "/5");
+    EXPECT_FLOAT_EQ(video.slider->fillAmount(), static_cast<float>(today) / 5);
+    host->Clear();
+    video.WatchVideo();
+    EXPECT_EQ(host->codes(), (std::vector<std::int32_t>{SystemPorting::kOpenVideoAd}));
+    EXPECT_TRUE(Open().empty());
+
+    auto& pass = Enter<PanelPassVideo>(PanelType::PassVideo);
+    host->Clear();
+    pass.WatchVideo();
+    EXPECT_EQ(host->codes(), (std::vector<std::int32_t>{SystemPorting::kOpenVideoAd}));
+    EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(SettingsPanel, TheUpdateRewardHandsOverAHundredCoinsHalfASecondAfterItCloses) {
+    RegisterRewardPopupPrefab();
+    const int coins = DataManager::GetGoldCount();
+    auto& update = Enter<PanelUpdateVersion>(PanelType::UpdateVersion);
+    update.ButtonAwesome();
+    EXPECT_TRUE(Open().empty());
+    world.Run(0.4f);
+    EXPECT_TRUE(Open().empty());
+    world.Run(0.2f);
+    EXPECT_EQ(Open(), (std::vector<std::string>{"BonusGet"}));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + PanelUpdateVersion::kCoins);
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "foundation/panels/animation_finish_handler.h"
 #include "foundation/panels/panel_prefabs.h"
+#include "foundation/panels/ui_guide.h"
 #include "foundation/panels/ui_panel_singleton.h"
 #include "foundation/panels/ui_panel_views.h"
 #include "foundation/panels/ui_successful.h"
@@ -345,4 +346,19 @@ TEST(UIManagerWithoutItsRoot, RefusesToOpenAndSaysWhy) {
     EXPECT_TRUE(log.Contains("no \"UIPanelViews\""));
     EXPECT_TRUE(UIManager::Instance().OpenPanelNames().empty());
     EXPECT_EQ(UIManager::Instance().GetPanel(UIPanelType::UITips), nullptr);
+}
+
+TEST(UIGuidePanel, ShowsItsLineWhenItOpens) {
+    panels_test::PanelTestWorld world;
+    engine::GameObject* root = world.canvas->CreateChild("UIGuide");
+    auto* guide = root->AddComponent<UIGuide>();
+    auto* base = root->AddComponent<UIBase>();
+    guide->textContent = root->CreateChild("Text")->AddComponent<engine::Text>();
+    world.Boot();
+    UIGuide::contentString = "Tap two cards of the same rank";
+    guide->OnEnter();
+    EXPECT_EQ(guide->textContent->text(), "Tap two cards of the same rank");
+    EXPECT_TRUE(root->activeSelf());
+    base->Init();  // does nothing of its own
+    UIGuide::contentString.clear();
 }
