@@ -3,7 +3,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/displays/show_fps.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/level_scene_links.h"
 #include "levelscene/menu/menu.h"
@@ -11,6 +16,7 @@
 #include "levelscene/prefabs/level_panels.h"
 #include "levelscene/prefabs/title_prefab.h"
 #include "levelscene/settings/panel_pause.h"
+#include "localisation/scene_fonts.h"
 
 namespace app {
 namespace {
@@ -38,6 +44,32 @@ void PlacePauseButton(engine::GameObject& game) {
     button->onClick.AddListener(*pause, [pause] { pause->ButtonPause(); });
 }
 
+// With the developer keys on, a frame-rate readout in the top left corner above every screen and panel.
+// (It also raises the frame-rate target to 100, so a player's build never carries it.)
+void PlaceFpsReadout(engine::GameObject& canvas) {
+    if (!engine::Input::developerKeys()) return;
+    engine::GameObject* object = engine::CreateUiObject(canvas, "FPS");
+    auto& rect = engine::RectTransform::Of(*object);
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetSizeDelta({200, 40});
+    rect.SetAnchoredPosition({110, -220});
+    auto* layer = object->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->SetSortingLayerName("UIFront");
+    layer->SetSortingOrder(900);
+    auto* text = object->AddComponent<engine::Text>();
+    text->SetFont(SceneFonts::fontDefalut());
+    text->SetFontSize(26);
+    text->SetColor(engine::Color::White());
+    text->SetOutline(true, engine::Color::Black(), 2);
+    text->raycastTarget = false;
+    auto* fps = object->AddComponent<ShowFPS>();
+    fps->showFPS = true;
+    fps->refreshRate = 0.5f;
+    fps->textMesh = text;
+}
+
 }  // namespace
 
 // The title comes first: the level group waits, hidden, until the title's Play switches to it (or the
@@ -57,6 +89,7 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/
     engine::GameObject* game = canvas->FindChild("objGame");
     BuildTitleScreen(*canvas, {&level, game});
     if (game) PlacePauseButton(*game);
+    PlaceFpsReadout(*canvas);
     level.SetActive(false);
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image_fill.h"
+#include "foundation/ambient/turns.h"
 #include "foundation/art/palette.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/counters/strength.h"
 #include "foundation/layout/hobbin_gift_item.h"
 #include "foundation/layout/only_one_guide.h"
 #include "foundation/panels/panel_manager.h"
@@ -170,6 +172,10 @@ void BuildPiggyAndGift(GameObject& level) {
     GameObject* icon =
         SideIcon(*gift, "GiftButton", "level/icon/gift", {0, 10},
                  MultiLanguage::GetLanguageStringById(kSweetGiftText), [store] { store->Enter(); });
+    // The offer's box breathes, to catch the eye.
+    auto* breathe = icon->AddComponent<ButtonAni>();
+    breathe->targetScale = {1.08f, 1.08f, 1};
+    breathe->time = 0.6f;
     GameObject* caption = icon->FindChild("Caption");
     caption->GetComponent<engine::Image>()->raycastTarget = true;
     caption->AddComponent<engine::Button>()->onClick.AddListener(*hobbin,
@@ -188,6 +194,21 @@ void BuildPiggyAndGift(GameObject& level) {
     engine::RectTransform::Of(BuildPiggyItem(*piggySlot).gameObject()).SetAnchoredPosition({0, 0});
     GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {282, -130});
     engine::RectTransform::Of(BuildPiggyBankIcon(*coinPiggySlot).gameObject()).SetAnchoredPosition({0, 0});
+}
+
+// The lives row's "+" is the lives widget's button (Strength): it opens the lives shop. The row's own
+// component keeps the count and the countdown.
+void PlaceStrength(GameObject& lives) {
+    auto* strength = lives.AddComponent<Strength>();
+    if (GameObject* count = lives.FindChild("Count"))
+        strength->strengthText = count->GetComponentInChildren<engine::Text>();
+    if (GameObject* countDown = lives.FindChild("CountDown"))
+        strength->timerText = countDown->GetComponentInChildren<engine::Text>();
+    GameObject* plus = lives.FindChild("AddButton");
+    auto* button = plus ? plus->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(*strength, [strength] { strength->ButtonAdd(); });
 }
 
 void BuildTabBar(GameObject& level) {
@@ -274,7 +295,9 @@ void BuildLevelSceneContent(GameObject& level) {
     BuildTabBar(level);
     BuildStarMarkers(level, *menu);
     // The lives sit in a row of their own under the coin and gold-card counters.
-    engine::RectTransform::Of(BuildTopLivesItem(level)).SetAnchoredPosition({0, -150});
+    GameObject& lives = BuildTopLivesItem(level);
+    engine::RectTransform::Of(lives).SetAnchoredPosition({0, -150});
+    PlaceStrength(lives);
 
     auto* coins = Child(level, "GemEndPos", {10, 10}, {-240, 580});
     auto* end = coins->AddComponent<GemEndPos>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/settings.h"
 #include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "engine/storage/memory_store.h"
@@ -185,6 +186,33 @@ TEST_F(LevelSceneRewards, TheDailyVideoIconOpensTodaysVideoCount) {
     engine::GameObject* count = world.Find("/Canvas/PanelManager/Video/Panel/Progress/Text");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "0/5");
+}
+
+TEST_F(LevelSceneRewards, TheFrameRateReadoutComesOnlyWithTheDeveloperKeys) {
+    {
+        HeadlessWorld world;
+        ASSERT_TRUE(world.EnterLevelScene());
+        EXPECT_EQ(world.Find("/Canvas/FPS"), nullptr);
+    }
+    engine::Settings::Set("developer_keys", "true");
+    HeadlessWorld world;
+    const bool entered = world.EnterLevelScene();
+    engine::Settings::Set("developer_keys", "false");
+    engine::Input::SetDeveloperKeys(false);
+    ASSERT_TRUE(entered);
+    world.Advance(1);
+    engine::GameObject* fps = world.Find("/Canvas/FPS");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->GetComponent<engine::Text>()->text().rfind("FPS: ", 0), 0u);
+}
+
+TEST_F(LevelSceneRewards, TheLivesPlusIsTheLivesWidgetsButtonToTheLivesShop) {
+    HeadlessWorld world;
+    ASSERT_TRUE(world.EnterLevelScene());
+    world.Advance(2);
+    ASSERT_TRUE(world.TapObject("/Canvas/objLevel/TopLivesItem/AddButton"));
+    world.Advance(1);
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"LivesShop"}));
 }
 
 }  // namespace
