@@ -36,7 +36,8 @@ levels: deps
 # The libFuzzer targets (clang) in build/fuzz, each run for FUZZ_SECONDS; new inputs go to build/fuzz/corpus,
 # the seeds in fuzz/corpus stay as they are, and a failing input is kept as build/fuzz/crash-*.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data clock_reply_fuzz ad_config_fuzz level_file_fuzz system_notify_fuzz pyramid_layout_fuzz pyramid_legacy_layout_fuzz
+FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data clock_reply_fuzz ad_config_fuzz level_file_fuzz system_notify_fuzz pyramid_layout_fuzz pyramid_legacy_layout_fuzz \
+	promo_icon_list_fuzz promo_left_list_fuzz promo_more_list_fuzz promo_big_list_fuzz
 
 fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \

@@ -20,6 +20,7 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/offscreen_backend.h"
 #include "engine/render/window_backend.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/sqlite_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     if (!app::LoadRunSettings(o, dataDir)) return 2;
     engine::Host::Install(engine::DesktopHost::FromSettings(GameHostProtocol()));
     auto store = OpenStore(dataDir);
+    engine::DataFolder::Set(dataDir);
     if (!store) {
         std::fprintf(stderr, "corvane: the player's data in %s could not be opened (see the log above)\n",
                      dataDir.c_str());

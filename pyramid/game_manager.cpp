@@ -6,6 +6,7 @@
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/boot_order.h"
 #include "foundation/time/time_manager.h"
+#include "store/promotions/ad_manager.h"
 
 int GameManager::BootOrder() const {
     return boot_order::kGameManager;
@@ -18,8 +19,7 @@ void GameManager::Awake() {
         if (GameManager* manager = GameManager::instance()) manager->canTouch = touch;
     };
     LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
-    // The promotion manager comes with a later part of the game; nothing stands in for it.
-    engine::log::Warn("GameManager: the promotion manager (AdManager) is not built yet; it is not created");
+    AdManager::Create(scene());
     TimeManager::Create();
 }
 

@@ -81,6 +81,10 @@ void Pixmap::Blend(const Pixmap& src, int x, int y) {
 }
 
 std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> encoded) {
+    return Decode(encoded, kMaxSide);
+}
+
+std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> encoded, int maxSide) {
     if (encoded.empty()) {
         log::Error("Pixmap: cannot decode an empty buffer");
         return std::nullopt;
@@ -94,7 +98,7 @@ std::optional<Pixmap> Pixmap::Decode(std::span<const std::uint8_t> encoded) {
         log::Error("Pixmap: cannot decode image ({})", stbi_failure_reason());
         return std::nullopt;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w > maxSide || h > maxSide) {
         log::Error("Pixmap: refused to decode a {}x{} image", w, h);
         return std::nullopt;
     }
@@ -145,6 +149,27 @@ std::vector<std::uint8_t> Pixmap::EncodePng() const {
         return {};
     }
     return png;
+}
+
+std::vector<std::uint8_t> Pixmap::EncodeJpeg(int quality) const {
+    if (empty()) {
+        log::Error("Pixmap: cannot encode an empty image as JPEG");
+        return {};
+    }
+    // Premultiplied colour is the colour over black.
+    std::vector<std::uint8_t> rgb(pixels_.size() * 3);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        rgb[i * 3 + 0] = pixels_[i].r;
+        rgb[i * 3 + 1] = pixels_[i].g;
+        rgb[i * 3 + 2] = pixels_[i].b;
+    }
+    std::vector<std::uint8_t> jpeg;
+    const int q = quality < 1 ? 1 : quality > 100 ? 100 : quality;
+    if (!stbi_write_jpg_to_func(AppendBytes, &jpeg, width_, height_, 3, rgb.data(), q)) {
+        log::Error("Pixmap: JPEG encoding of a {}x{} image failed", width_, height_);
+        return {};
+    }
+    return jpeg;
 }
 
 bool Pixmap::SavePng(const std::filesystem::path& path) const {

@@ -38,9 +38,13 @@ class Pixmap {
 
     // PNG and JPEG in, PNG out (stb). Failures are logged and give nullopt / false.
     static std::optional<Pixmap> Decode(std::span<const std::uint8_t> encoded);
+    // The same, refusing (before decoding) an image wider or taller than maxSide pixels.
+    static std::optional<Pixmap> Decode(std::span<const std::uint8_t> encoded, int maxSide);
     static std::optional<Pixmap> LoadFile(const std::filesystem::path& path);
     bool SavePng(const std::filesystem::path& path) const;
     std::vector<std::uint8_t> EncodePng() const;
+    // JPEG at quality 1 to 100, on black where the image is transparent.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
   private:
     int width_ = 0, height_ = 0;

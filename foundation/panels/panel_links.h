@@ -16,9 +16,10 @@ struct PanelLinks {
     // Sets PanelPause.type before the back key opens the settings: SettingType::Game when `inGame`,
     // else SettingType::Level.
     static inline std::function<void(bool inGame)> setSettingsType;
-    // BottomAds.Show and BottomAds.Init on the scene's bottom promotion bar.
+    // BottomAds.Show, BottomAds.Init and BottomAds.Hide on the scene's bottom promotion bar.
     static inline std::function<void()> showBottomAds;
     static inline std::function<void()> resetBottomAds;
+    static inline std::function<void()> hideBottomAds;
 
     static void Clear() {
         inGameScene = nullptr;
@@ -27,5 +28,6 @@ struct PanelLinks {
         setSettingsType = nullptr;
         showBottomAds = nullptr;
         resetBottomAds = nullptr;
+        hideBottomAds = nullptr;
     }
 };

@@ -19,6 +19,7 @@
 #include "localisation/multi_language.h"
 #include "localisation/panel_language.h"
 #include "rewards/popup/panel_bonus_get.h"
+#include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
 
 namespace {
@@ -140,7 +141,8 @@ void PanelPause::OnButtonExitTaped() {
         Enter(PanelType::QuitLevel);
         return;
     }
-    // The game has no house ad of its own to show first, so leaving asks the host's exit dialog.
+    // Our full-screen promotion asks first, as the quit confirmation; without it the host's exit dialog.
+    if (UIBigAd::TryToShow(true)) return;
     SystemPorting::OpenExitDialog();
 }
 

@@ -6,8 +6,10 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/panels/panel_links.h"
+#include "foundation/panels/ui_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "levelscene/decorations/squash.h"
+#include "store/promotions/ad_manager.h"
 #include "store/system_porting.h"
 
 namespace {
@@ -37,7 +39,11 @@ void MainScene::PlayGame() {
 
 void MainScene::MoreGame() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
-    // The game keeps no more-games list of its own, so the host shows its page.
+    // Our own more-games page once its list is loaded; until then the host's page.
+    if (AdManager::isMoreGamesLoaded) {
+        UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames);
+        return;
+    }
     SystemPorting::OpenMore();
     SystemPorting::onOpenMore.Raise();
 }

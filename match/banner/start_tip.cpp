@@ -10,6 +10,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_links.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
 
@@ -100,6 +101,7 @@ void StartTip::Update() {
 
 void StartTip::OnAnimationFinish() {
     running_ = false;
-    // The other mode's controller takes over from its banner; this mode has no promotion bar in play.
+    // The other mode's controller takes over from its banner; the bottom promotion bar goes away.
     Show(objCorvane, false);
+    if (PanelLinks::hideBottomAds) PanelLinks::hideBottomAds();
 }

@@ -12,6 +12,7 @@
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "rewards/lives/lives_model.h"
+#include "store/timer_gift_icon.h"
 
 namespace {
 
@@ -227,4 +228,8 @@ void PanelBonusGet::CoinLineTimeUp() {
 void PanelBonusGet::Exit() {
     if (PanelManager* panels = PanelManager::instance()) panels->ExitPanel();
     Invoke(kAfterExitTimer, 0.5f, [this] { ShowPanel(); });
+}
+
+void PanelBonusGet::ShowPanel() {
+    TimerGiftIcon::ShowGiftPanel();
 }

@@ -90,8 +90,8 @@ class PanelBonusGet : public PanelBase {
     static void Grant(const RewardVector& vector);
     // The close button, and the coins-only line's timer.
     void Exit();
-    // What the popup asks for after it has gone; the timed gift icon shows nothing from here.
-    void ShowPanel() {}
+    // What the popup asks for after it has gone: a timed offer (none is ever armed).
+    void ShowPanel();
 
     // The vector of the last opening.
     const RewardVector& shownBonus() const { return shown_; }

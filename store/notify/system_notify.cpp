@@ -27,6 +27,7 @@
 #include "store/notify/host_callback_check.h"
 #include "store/notify/product_table.h"
 #include "store/panel_wait.h"
+#include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
 
 namespace {
@@ -258,7 +259,7 @@ void SystemNotify::NotifyOfferwallCoinsGot(const std::string& text) {
 
 void SystemNotify::NotifyShowOurBigAd(const std::string& /*text*/) {
     if (bigAdLoaded && bigAdLoaded()) {
-        UIManager::Instance().OpenPanel(UIPanelType::UIBigAd);
+        UIBigAd::ShowPromotion();
     } else if (moreGamesLoaded && moreGamesLoaded()) {
         EnterPanel(PanelType::MoreGame);
     }

@@ -15,6 +15,7 @@
 #include "store/notify/system_notify.h"
 #include "store/shops/shop_actions.h"
 #include "store/system_porting.h"
+#include "store/timer_gift_icon.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void PanelGoldShop::OnExit() {
     PanelBase::OnPause();
     PanelBase::OnExit();
     DataManager::ChangeExitGoldCount(1);
-    // The timed offers would be asked here; no pack is ever armed, so none can show.
+    TimerGiftIcon::ShowGiftPanel();
     const int closings = DataManager::GetExitGoldCount();
     if (closings > 0 && closings % kOfferwallEvery == 0)
         SystemPorting::SendMesseageToAndroid(SystemPorting::kOpenOfferwall);

@@ -28,6 +28,7 @@
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/time/time_manager.h"
 #include "pyramid/game_manager.h"
+#include "store/promotions/ad_manager.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -108,7 +109,8 @@ TEST(StartupFlow, ThePyramidControllerCountsTheStartAndCreatesTheClock) {
     ASSERT_NE(GameManager::instance(), nullptr);
     EXPECT_EQ(world.store().GetInt("game_start_times", 0), 5);
     ASSERT_NE(TimeManager::Instance(), nullptr);
-    EXPECT_TRUE(world.log().Contains("AdManager) is not built yet"));
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    EXPECT_NE(world.Find("AdManager"), nullptr);
 
     PanelLinks::setPyramidCanTouch(true);
     EXPECT_TRUE(GameManager::instance()->canTouch);

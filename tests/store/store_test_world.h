@@ -17,12 +17,17 @@ namespace store_test {
 
 class StoreWorld {
   public:
-    StoreWorld() {
+    // inLevelScene: past the title into the level scene, as a player goes.
+    explicit StoreWorld(bool inLevelScene = false) {
         SystemPorting::ForgetRequests();
         SystemNotify::isVideoReady = false;
         SystemNotify::videoBonusType = 0;
         ExtraCoins::extraCoins = 0;
-        world.Start();
+        if (inLevelScene) {
+            enteredLevelScene = world.EnterLevelScene();
+        } else {
+            world.Start();
+        }
         world.Step();
         RegisterRewardPopupPrefab();
         world.host().Clear();
@@ -58,6 +63,7 @@ class StoreWorld {
     }
 
     testing_support::HeadlessWorld world;
+    bool enteredLevelScene = false;
 };
 
 }  // namespace store_test

@@ -1,5 +1,8 @@
 #include "tests/support/headless_world.h"
 
+#include <cstdlib>
+#include <system_error>
+
 #include "app/scene/game_app.h"
 #include "app/scene/run_settings.h"
 #include "engine/audio/audio.h"
@@ -12,6 +15,7 @@
 #include "engine/host/recording_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_backend.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/memory_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/ui/ui_query.h"
@@ -36,6 +40,9 @@ HeadlessWorld::HeadlessWorld(Options options)
     auto host = std::make_unique<engine::RecordingHost>();
     host_ = host.get();
     engine::Host::Install(std::move(host));
+    std::string folder = (std::filesystem::temp_directory_path() / "corvane-world-XXXXXX").string();
+    if (mkdtemp(folder.data()) != nullptr) dataFolder_ = folder;
+    engine::DataFolder::Set(dataFolder_);
 }
 
 HeadlessWorld::~HeadlessWorld() {
@@ -44,6 +51,9 @@ HeadlessWorld::~HeadlessWorld() {
     engine::Audio::Install(nullptr);
     engine::DeviceClock::Install(nullptr);
     engine::Input::Reset();
+    engine::DataFolder::Set({});
+    std::error_code ignored;
+    if (!dataFolder_.empty()) std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 void HeadlessWorld::Start() {

@@ -56,6 +56,8 @@ class HeadlessWorld {
     engine::TestDeviceClock& clock() { return *clock_; }
     engine::RecordingBackend& audio() { return *audio_; }
     LoopbackServer& server() { return *server_; }
+    // The game's data folder: a fresh folder of this world's own, removed with it.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
     // The host the game talks to: every call it made, and the callbacks a test injects (until a test
     // installs another host of its own).
     engine::RecordingHost& host() { return *host_; }
@@ -104,6 +106,7 @@ class HeadlessWorld {
     engine::RecordingBackend* audio_ = nullptr;
     engine::RecordingHost* host_ = nullptr;  // owned by engine::Host
     std::unique_ptr<app::GameApp> app_;
+    std::filesystem::path dataFolder_;
 };
 
 }  // namespace testing_support
