@@ -50,6 +50,8 @@ function(corvane_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${T_SUPPORT} GTest::gtest_main GTest::gmock corvane_warnings)
+  # Tests find the tree's files through this, never through __FILE__ (a compiler cache may make that relative).
+  target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -97,7 +97,7 @@ TEST(StartupFlow, TheTitleShowsFirstThenTheLevelSceneWithInputOnAndTheMascotRead
 
     ASSERT_NE(engine::Camera::main(), nullptr);
     EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 6.4f);
-    const std::vector<std::string> layers = {"Default", "Corvane", "Card",     "Guide",
+    const std::vector<std::string> layers = {"Default", "Corvane", "Card",     "Play",   "Guide",
                                              "Slot",    "Tip",     "BonusTip", "UIFront"};
     EXPECT_EQ(engine::SortingLayers::Names(), layers);
 }

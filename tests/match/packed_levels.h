@@ -19,7 +19,7 @@
 #include "match/level_data_cv.h"
 
 inline std::filesystem::path FixturePath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return std::filesystem::path(CORVANE_SOURCE_DIR) / "tests/match/fixtures" / name;
 }
 
 inline std::string ReadFixture(const std::string& name) {

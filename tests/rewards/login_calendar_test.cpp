@@ -21,6 +21,9 @@ const engine::DateTime kNow{2026, 12, 27, 12, 0, 0};
 class LoginCalendar : public ::testing::Test {
   protected:
     LoginCalendar() {
+        // The corrected clock starts from the phone's clock: a fixed one, so the day does not depend on
+        // today's date.
+        engine::DeviceClock::Install(&phone);
         RegisterSharedPopupPrefabs();
         clock = world.scene.CreateObject("TimeManager")->AddComponent<TimeManager>();
         world.Boot();
@@ -28,6 +31,8 @@ class LoginCalendar : public ::testing::Test {
         clock->isNetworkTimeReady = true;
         LevelDataManager::Instance().SetOpenLevelsCount(8);
     }
+    ~LoginCalendar() override { engine::DeviceClock::Install(nullptr); }
+    engine::TestDeviceClock phone{kNow};
     panels_test::PanelTestWorld world;
     TimeManager* clock = nullptr;
     DailyLoginMode& mode = DailyLoginMode::Instance();

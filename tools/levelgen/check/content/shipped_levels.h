@@ -29,12 +29,7 @@ inline constexpr int kLevelsPerCase = 10;
 inline constexpr int kCases = levelgen::kLevelCount / kLevelsPerCase;
 
 inline std::filesystem::path SourceRoot() {
-    return std::filesystem::path(__FILE__)
-        .parent_path()
-        .parent_path()
-        .parent_path()
-        .parent_path()
-        .parent_path();
+    return std::filesystem::path(CORVANE_SOURCE_DIR);
 }
 
 inline std::string ReadAll(const std::filesystem::path& path) {

@@ -42,12 +42,7 @@ constexpr int kLevelsPerCase = 5;
 constexpr int kCases = levelgen::kLevelCount / kLevelsPerCase;
 
 std::filesystem::path SourceRoot() {
-    return std::filesystem::path(__FILE__)
-        .parent_path()
-        .parent_path()
-        .parent_path()
-        .parent_path()
-        .parent_path();
+    return std::filesystem::path(CORVANE_SOURCE_DIR);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
