@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/dialogue/talk_ani.h"
+#include "levelscene/decorations/decorations.h"
 #include "levelscene/prefabs/ui_parts.h"
 #include "levelscene/titles/main_scene.h"
+#include "levelscene/titles/start_game_panel.h"
 #include "localisation/device_language.h"
 #include "localisation/multi_language.h"
 #include "localisation/scene_fonts.h"
@@ -82,7 +85,31 @@ void BuildTalk(GameObject& title) {
 
 }  // namespace
 
+void RegisterTitleCard() {
+    if (engine::Prefabs::Has("TitleCard")) return;
+    engine::Prefabs::Register("TitleCard", [](engine::Scene&, GameObject* parent) -> GameObject* {
+        if (!parent) return nullptr;
+        GameObject* card = Child(*parent, "TitleCard", {110, 154}, {});
+        auto* side = card->AddComponent<CardSide>();
+        GameObject* back = Fill(*card, "Back");
+        Art(*back, "card/back", palette::kBlueBottom)->raycastTarget = false;
+        GameObject* front = Fill(*card, "Front");
+        engine::Image* face = Art(*front, "card/face/hearts/1", palette::kCream);
+        face->raycastTarget = false;
+        side->back = back;
+        side->fronts.emplace_back(front);
+        // A face drawn from a handful of cards each time a card is made.
+        auto* image = card->AddComponent<CardImage>();
+        image->ImageFront = face;
+        for (const char* suit : {"hearts", "spades", "diamonds", "clubs"})
+            for (int rank : {1, 11, 12, 13})
+                image->cardFronts.push_back(std::string("card/face/") + suit + "/" + std::to_string(rank));
+        return card;
+    });
+}
+
 GameObject& BuildTitleScreen(GameObject& canvas, const std::vector<GameObject*>& screens) {
+    RegisterTitleCard();
     TalkAni::deviceLanguage = [] { return TalkDeviceOf(DeviceLanguage()); };
     GameObject* title = Fill(canvas, "MainScene");
     Art(*title, "bg/level")->raycastTarget = true;

@@ -10,3 +10,5 @@ class GameObject;
 // `screens`: the groups whose showing ends the title (the level scene and the game).
 engine::GameObject& BuildTitleScreen(engine::GameObject& canvas,
                                      const std::vector<engine::GameObject*>& screens);
+// The title overlay's falling card, "TitleCard": a back and a random face, turned by its rotation.
+void RegisterTitleCard();

@@ -6,6 +6,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -39,7 +40,7 @@ void StartGamePanel::CardFall() {
     engine::Random& random = engine::Random::Global();
     for (int k = 0; k < 3; ++k) {
         ++cardCount;
-        engine::GameObject* card = engine::Prefabs::Instantiate(cardTemplate, scene(), parent);
+        engine::GameObject* card = GetCard();
         if (!card) return;
         engine::Transform& t = card->transform();
         t.SetLocalScale({0.9f, 0.9f, 0.9f});
@@ -67,6 +68,45 @@ void StartGamePanel::CardFall() {
     if (cardCount > 20) cardCount = 0;
 }
 
+engine::GameObject* StartGamePanel::GetCard() {
+    while (!cardPool.empty()) {
+        engine::GameObject* card = cardPool.back().Get();
+        cardPool.pop_back();
+        if (!card || card->destroyPending()) continue;
+        card->SetActive(true);
+        return card;
+    }
+    engine::GameObject* parent = transformMask.Get();
+    if (!parent) return nullptr;
+    engine::GameObject* card = engine::Prefabs::Instantiate(cardTemplate, scene(), parent);
+    if (!card) engine::log::Error("StartGamePanel: no card template \"{}\"", cardTemplate);
+    return card;
+}
+
+void StartGamePanel::RecycleCard(engine::GameObject& card) {
+    const auto images = card.GetComponentsInChildren<engine::Image>(true);
+    const engine::Handle<engine::GameObject> handle(&card);
+    const engine::Handle<StartGamePanel> self(this);
+    const auto keep = [handle, self] {
+        engine::GameObject* c = handle.Get();
+        StartGamePanel* panel = self.Get();
+        if (!c || !panel) return;
+        engine::DoKill(c->transform());
+        c->SetActive(false);
+        for (const auto& pooled : panel->cardPool)
+            if (pooled.Get() == c) return;
+        panel->cardPool.push_back(handle);
+    };
+    if (images.empty()) {
+        keep();
+        return;
+    }
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        auto tween = engine::DoFade(*images[i], 0, 0.25f);
+        if (i == 0) tween.OnComplete(keep);
+    }
+}
+
 void StartGamePanel::ButtonPlay() {
     if (pressed_) return;
     pressed_ = true;
@@ -86,6 +126,7 @@ void StartGamePanel::ButtonPlay() {
 }
 
 void StartGamePanel::Shrunk() {
+    Menu::ApplyOpenLevel(true);
     gameObject().SetActive(false);
     Menu* menu = Menu::Instance();
     if (!menu) {

@@ -20,10 +20,17 @@ class StartGamePanel : public engine::Component {
     float posY = 300;
     int cardCount = 0;
 
+    // Cards handed back by RecycleCard, reused by GetCard before a new copy is made.
+    std::vector<engine::Handle<engine::GameObject>> cardPool;
+
     void Start() override;
     void StartEffect();
     void CardFall();
     void ButtonPlay();
+    // The top of the pool, shown again, or a new copy of the card template under transformMask.
+    engine::GameObject* GetCard();
+    // Fades the card out in 0.25 s, then hides it and keeps it in the pool.
+    void RecycleCard(engine::GameObject& card);
 
   private:
     void Shrunk();

@@ -1,15 +1,19 @@
 // The title overlay's play through the menu's gate, and the decorations' rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/time/device_clock.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "levelscene/decorations/decorations.h"
 #include "levelscene/level_start/panel_level.h"
 #include "levelscene/menu/menu.h"
 #include "levelscene/prefabs/level_panels.h"
+#include "levelscene/prefabs/title_prefab.h"
 #include "levelscene/titles/start_game_panel.h"
 #include "rewards/lives/lives_model.h"
 #include "tests/foundation/panels/panel_test_world.h"
@@ -68,4 +72,42 @@ TEST(Decorations, ACardShowsItsBackOnlyWhileTurnedAway) {
                                             {269, true}, {270, false}, {360, false}, {-180, true}};
     for (const auto& [angle, back] : cases)
         EXPECT_EQ(CardSide::ShowsBack(angle), back) << angle;
+}
+
+TEST(TitleCards, RowsOfTitleCardsFallAndARecycledCardIsReusedBeforeANewOneIsMade) {
+    panels_test::PanelTestWorld world;
+    RegisterTitleCard();
+    engine::GameObject* overlay = world.canvas->CreateChild("StartGamePanel");
+    auto* title = overlay->AddComponent<StartGamePanel>();
+    title->panel = overlay->CreateChild("Panel");
+    engine::GameObject* mask = engine::CreateUiObject(*overlay, "Mask");
+    title->transformMask = mask;
+    world.Boot();
+    // Four rows of three at once.
+    EXPECT_EQ(mask->childCount(), 12u);
+    engine::GameObject* card = mask->child(0);
+    ASSERT_NE(card->GetComponent<CardSide>(), nullptr);
+    std::vector<engine::GameObject*> first;
+    for (std::size_t i = 0; i < mask->childCount(); ++i)
+        first.push_back(mask->child(i));
+    world.Run(1.6f);  // a fifth row has started falling; the lowest cards have landed and gone
+    int fresh = 0;
+    for (std::size_t i = 0; i < mask->childCount(); ++i)
+        fresh += std::find(first.begin(), first.end(), mask->child(i)) == first.end() ? 1 : 0;
+    EXPECT_EQ(fresh, 3);
+    EXPECT_LT(mask->childCount(), 15u);
+
+    title->RecycleCard(*card);
+    world.Run(0.3f);
+    EXPECT_FALSE(card->activeSelf());
+    ASSERT_EQ(title->cardPool.size(), 1u);
+    title->RecycleCard(*card);
+    world.Run(0.3f);
+    EXPECT_EQ(title->cardPool.size(), 1u);  // not twice
+    EXPECT_EQ(title->GetCard(), card);
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_TRUE(title->cardPool.empty());
+    engine::GameObject* made = title->GetCard();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, card);
 }
