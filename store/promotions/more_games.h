@@ -89,3 +89,11 @@ class MoreGamesItem : public engine::Component {
   private:
     engine::Connection changed_;
 };
+
+// A holder of the more-games panel and the settings panel (the settings panel lives above the store, so it
+// is held by its base); nothing reads them and its start does nothing.
+class LoadADRes : public engine::Component {
+  public:
+    engine::Handle<PanelMoreGame> moreGame;
+    engine::Handle<PanelBase> pause;
+};

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/game_object.h"
 #include "engine/host/recording_host.h"
 #include "engine/host/url_opener.h"
 #include "engine/render/pixmap.h"
@@ -22,6 +23,7 @@
 #include "store/notify/system_notify.h"
 #include "store/promotions/ad_manager.h"
 #include "store/promotions/big_ad.h"
+#include "store/promotions/more_games.h"
 #include "store/promotions/promo_views.h"
 #include "tests/support/headless_world.h"
 
@@ -147,6 +149,25 @@ TEST_F(PromotionsFlow, EachListUnlocksAtItsOpenLevelCountAndCachesItsReplyAndIma
     EXPECT_TRUE(SystemNotify::moreGamesLoaded && SystemNotify::moreGamesLoaded());
     for (const char* key : {AdManager::kIconCacheKey, AdManager::kLeftCacheKey, AdManager::kMoreCacheKey})
         EXPECT_FALSE(PlayerPrefs::GetString(key).empty()) << key;
+
+    // The more-games page: a tap on a never-tapped entry clears its mark, lowers the unseen count by one and
+    // moves the pulse on to the next marked entry.
+    UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames);
+    world.Advance(0.5);
+    engine::GameObject* object = world.Find("UIMoreGames");
+    ASSERT_NE(object, nullptr);
+    auto* page = object->GetComponent<UIMoreGames>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->page.mark.size(), 5u);
+    EXPECT_TRUE(page->page.mark[0]->activeSelf());
+    page->OnButtonMoreGamesTaped(0);
+    EXPECT_EQ(opened.back(), "https://play.google.com/store/apps/details?id=mb");
+    EXPECT_FALSE(page->page.mark[0]->activeSelf());
+    EXPECT_TRUE(AdManager::IsMoreTaped(0));
+    EXPECT_EQ(AdManager::moreGameCount, 4);
+    world.Advance(0.3);
+    EXPECT_EQ(page->page.downloadButton[0]->transform().localScale().x, 1.0f);
+    EXPECT_NE(page->page.downloadButton[1]->transform().localScale().x, 1.0f);  // the pulse moved on
 }
 
 TEST_F(PromotionsFlow, ACachedListServesTheNextStartFromItsFilesAndAFailedFetchKeepsIt) {
@@ -180,6 +201,12 @@ TEST_F(PromotionsFlow, ACachedListServesTheNextStartFromItsFilesAndAFailedFetchK
     EXPECT_TRUE(BigAd::Instance().hasBigAdLoaded);
     EXPECT_TRUE(AdManager::Instance()->isLeftLoaded);
     EXPECT_EQ(AdManager::Instance()->adLoadedMarketURL.size(), 2u + AdManager::kBuiltInIcons);
+    // The cached big list was ready half a second after the start: the start-up promotion showed, once.
+    ASSERT_NE(StartAd::Instance(), nullptr);
+    EXPECT_TRUE(StartAd::Instance()->IsShow());
+    StartAd::Instance()->OnButtonPlayGameTaped();
+    StartAd::Instance()->CheckShow();
+    EXPECT_FALSE(StartAd::Instance()->IsShow());
     const auto requests = second.server().Requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                             [](const std::string& r) { return r.starts_with("/img/"); }),

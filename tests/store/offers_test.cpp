@@ -123,15 +123,31 @@ TEST_F(OffersTest, TheSaleBadgeCountsOnlyWhileShownAndReArmsAtThirtyAndFiftyForA
     EXPECT_EQ(sale->timer[0]->text(), "01:59:59");
     EXPECT_EQ(PlayerPrefs::GetInt("ResetSaleOffInLevel30"), 1);
 
-    // The second run-out at 50 levels re-arms once more; a buyer's never does.
+    // The second run-out at 50 levels re-arms once more; then no more.
     PlayerPrefs::SetInt("SaleTimerHour", 0);
     PlayerPrefs::SetInt("SaleTimerMinute", 0);
     PlayerPrefs::SetInt("SaleTimerSecond", 0);
-    PlayerPrefs::SetInt("HaveBoughtGold", 1);
     LevelDataManagerCV::Instance().SetOpenLevelsCount(50);
     sale->gameObject().SetActive(false);
     sale->gameObject().SetActive(true);
     store.world.Advance(0.05);
+    EXPECT_EQ(PlayerPrefs::GetInt("ResetSaleOffInLevel50"), 1);
+    EXPECT_EQ(sale->timer[0]->text(), "01:59:59");
+}
+
+TEST_F(OffersTest, ABuyerNeverGetsTheSaleBadgeBack) {
+    auto* sale = Component<SaleOff>("SaleOff");
+    ASSERT_NE(sale, nullptr);
+    PlayerPrefs::SetInt("SaleTimerHour", 0);
+    PlayerPrefs::SetInt("SaleTimerMinute", 0);
+    PlayerPrefs::SetInt("SaleTimerSecond", 0);
+    PlayerPrefs::SetInt("SaleOff", 1);
+    PlayerPrefs::SetInt("HaveBoughtGold", 1);
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(50);
+    sale->gameObject().SetActive(false);
+    sale->gameObject().SetActive(true);
+    store.world.Advance(1.1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ResetSaleOffInLevel30"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("ResetSaleOffInLevel50"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("SaleOff"), 1);
 }
