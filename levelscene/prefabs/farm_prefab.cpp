@@ -516,7 +516,7 @@ GameObject* Page(GameObject& pages, const char* name, float x, const char* backd
 }
 
 void BuildMapIcons(GameObject& level, MapBottomItems& tabs) {
-    // The farm's and the flowers' icons down the map's left side, under the side offers.
+    // The farm's icon down the map's left side under the side offers, the flowers' at the lower right.
     GameObject* farmHolder = Child(level, "FarmIcon", {130, 150}, {-282, -130});
     auto* icon = farmHolder->AddComponent<FeedIcon>();
     auto* item = farmHolder->AddComponent<FarmItem>();
@@ -557,7 +557,7 @@ void BuildMapIcons(GameObject& level, MapBottomItems& tabs) {
     item->sgGuide = guide;
     item->textCountDown->gameObject().SetActive(false);
 
-    GameObject* flowerHolder = Child(level, "FlowerIcon", {130, 150}, {-282, -300});
+    GameObject* flowerHolder = Child(level, "FlowerIcon", {130, 150}, {282, -300});
     auto* flowerIcon = flowerHolder->AddComponent<IconFlower>();
     engine::Button* flowerButton = ArtButton(*flowerHolder, "FlowerButton", "level/icon/flower", {118, 118},
                                              {0, 10}, [flowerIcon] { flowerIcon->EnterFlowerPanel(); });
