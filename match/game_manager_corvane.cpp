@@ -1,5 +1,7 @@
 #include "match/game_manager_corvane.h"
 
+#include "match/boosters/game_items_cv.h"
+
 #include <charconv>
 #include <string>
 
@@ -50,5 +52,5 @@ void GameManagerCorvane::Start() {
 
 void GameManagerCorvane::Update() {
     if (engine::Input::GetDeveloperKeyDown(engine::Key::A))
-        DataManagerCorvane::Instance().ChangeGemsCount(kDeveloperGems);
+        GameItemsCV::AddItem(GameItemCV::Gems, kDeveloperGems);
 }

@@ -15,6 +15,8 @@ class LevelDataManagerCV : public BaseSingleton<LevelDataManagerCV> {
     int openLevelsCount = 1;
     // Raised when a won level raises the count of open levels.
     engine::Signal<> actionOpenLevelChanged;
+    // A level's moves changed; the match mode has no moves, so nothing raises it there.
+    static inline engine::Signal<> movesChangeAction;
 
     int OpenLevelsCount();
     // Any value, a lower one too; raises nothing.

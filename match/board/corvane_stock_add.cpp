@@ -1,10 +1,15 @@
 // Cards added to the stock: the level start's picks (a joker, three extra cards, turnover cards) and the
 // pool cards that the more-cards offer and the boosters append.
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefabs.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time/routine.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "match/board/corvane.h"
 #include "match/card_controller.h"
 #include "match/level_data_cv.h"
@@ -92,6 +97,10 @@ engine::Routine Corvane::AddJokerRoutine(std::function<void()> onDone) {
         co_return;
     }
     joker->SetPos(0, 100, 0);
+    // The joker shines as it comes in; the light fades as it turns down and goes when it lands.
+    engine::Handle<engine::GameObject> backLight(
+        engine::Prefabs::Instantiate("CardBackLight", scene(), &joker->gameObject()));
+    if (!backLight) engine::log::Warn("Corvane: no \"CardBackLight\" for the level start's joker");
     joker->RefreshContent();
     engine::log::Info("insertPos ={}", insertPos);
 
@@ -101,14 +110,36 @@ engine::Routine Corvane::AddJokerRoutine(std::function<void()> onDone) {
     leftCards.insert(leftCards.begin() + insertPos, joker);
     joker->gameObject().SetSiblingIndex(static_cast<int>(leftCards.size()) - insertPos - 1);
     RenumberLeftCards();
+    if (engine::GameObject* light = backLight.Get())
+        for (engine::Renderer* renderer : light->GetComponentsInChildren<engine::Renderer>(true))
+            renderer->SetSortingOrder(joker->sortingOrder() - 1);
 
     const float full = CardController::kViewScale * model.scale;
     joker->transform().SetLocalScale({0, 0, 0});
     engine::DoScale(joker->transform(), full, 0.8333333f).SetEase(engine::Ease::OutBack);
     co_await engine::Wait(1.0f);
 
+    if (engine::GameObject* light = backLight.Get())
+        for (engine::SpriteRenderer* sprite : light->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+            const engine::Color from = sprite->color;
+            auto t = std::make_shared<float>(0.0f);
+            engine::Tween::To<float>([t] { return *t; },
+                                     [sprite, from, t](float v) {
+                                         *t = v;
+                                         sprite->color = engine::Color(
+                                             from.r + (1 - from.r) * v, from.g + (1 - from.g) * v,
+                                             from.b + (1 - from.b) * v, from.a * (1 - v));
+                                     },
+                                     1.0f, 0.5f)
+                .SetTarget(*sprite);
+        }
     joker->SetFaceUp(false);
     if (joker->transformCardSide) engine::DoLocalRotate(*joker->transformCardSide, {0, 180, 0}, 0.2f);
-    engine::DoLocalMove(joker->transform(), LeftCardPos(insertPos), 0.5f);
+    engine::DoLocalMove(joker->transform(), LeftCardPos(insertPos), 0.5f).OnComplete([backLight] {
+        if (engine::GameObject* light = backLight.Get()) {
+            light->SetActive(false);
+            engine::Destroy(light);
+        }
+    });
     if (onDone) onDone();
 }

@@ -277,6 +277,17 @@ GameObject* BuildCardCorvane(engine::Scene& scene, GameObject* parent) {
     return root;
 }
 
+// The glow behind a joker the level start puts into the stock: the card's guide glow, warm and a little
+// larger, drawn behind the card.
+GameObject* BuildCardBackLight(engine::Scene& scene, GameObject* parent) {
+    GameObject* root = parent ? parent->CreateChild("CardBackLight") : scene.CreateObject("CardBackLight");
+    SpriteRenderer* glow = AddPicture(*root, "Glow", "card/guide");
+    glow->gameObject().transform().SetLocalScale({kArtScale * 1.25f, kArtScale * 1.25f, kArtScale});
+    glow->color = engine::Color::Hex(0xFFE38A);
+    return root;
+}
+
 void RegisterCardPrefab() {
     engine::Prefabs::Register(kCardPrefabName, BuildCardCorvane);
+    engine::Prefabs::Register("CardBackLight", BuildCardBackLight);
 }

@@ -9,11 +9,14 @@
 #include "foundation/core/utility.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "localisation/multi_language.h"
 #include "match/board/corvane.h"
+#include "match/boosters/data_manager_corvane.h"
+#include "match/results/fireworks_ctrl.h"
 #include "match/results/panel_continue.h"
 #include "match/results/panel_tool_unlock.h"
 #include "match/score/corvane_score.h"
@@ -29,6 +32,24 @@ void GameUIController::Awake() {
 
 void GameUIController::Start() {
     ConnectBoard();
+    movesChange_ = LevelDataManagerCV::movesChangeAction.Connect([this] { ShowMoves(); });
+}
+
+void GameUIController::OnDestroy() {
+    movesChange_.Disconnect();
+}
+
+void GameUIController::ShowGameFail1(bool /*isClose*/) {
+    DataManagerCorvane& wallet = DataManagerCorvane::Instance();
+    wallet.SetFaildTimes(wallet.FaildTimes() + 1);
+}
+
+int GameUIController::ChangeMoves(int /*changeCount*/) const {
+    return 0;
+}
+
+void GameUIController::ShowMoves() {
+    ++movesShown;
 }
 
 void GameUIController::ConnectBoard() {
@@ -129,6 +150,8 @@ void GameUIController::ShowGameWin() {
 
 engine::Routine GameUIController::WinRoutine() {
     if (Avatar* avatar = Avatar::Instance()) avatar->DoSmile4(false);
+    // The table is cleared: fireworks over it while the won panel comes.
+    if (FireworksCtrl* fireworks = FireworksCtrl::Instance()) fireworks->ShowFireworks();
     co_await engine::Wait(0.1f);
 
     // The last pair's points may still be flying, and a star may still be lighting: read the stars only

@@ -1,5 +1,7 @@
 #include "match/results/ui_failed.h"
 
+#include "match/results/game_ui_controller.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -37,6 +39,8 @@ void UIFailed::OnEnter() {
     if (!DataManager::isEndGame) {
         DataManager::isEndGame = true;
         SystemPorting::LoseStage(level);
+        // The mode counts its own failures once per lost play too.
+        GameUIController::ShowGameFail1(false);
     } else {
         engine::log::Info("UIFailed: the result of this play was already reported");
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/recording_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
@@ -23,15 +24,26 @@
 #include "foundation/ciphers/data_util.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/data/level_data_manager_cv.h"
+#include "match/banner/booster_images.h"
 #include "match/board/corvane.h"
+#include "match/board/level_tool_picks.h"
 #include "match/boosters/booster_undo.h"
+#include "match/boosters/coin_item.h"
+#include "match/boosters/data_manager_corvane.h"
+#include "match/boosters/free_joker.h"
+#include "match/boosters/game_items_cv.h"
 #include "match/card_controller.h"
+#include "match/game_manager_corvane.h"
 #include "match/hints/corvane_tips.h"
 #include "match/level_data_cv.h"
+#include "match/results/fireworks_ctrl.h"
+#include "match/results/game_ui_controller.h"
 #include "match/score/combo.h"
 #include "match/score/corvane_score.h"
 #include "match/score/star_progress.h"
 #include "match/undo/corvane_undo.h"
+#include "match/undo/undo_ctrl.h"
 #include "tests/flows/packed_level_root.h"
 #include "tests/support/headless_world.h"
 
@@ -297,6 +309,174 @@ TEST_F(PlayFlow, TheJokerToolAndTheWandFromTheBar) {
     EXPECT_EQ(board.leftCards.front(), target);
     EXPECT_TRUE(CorvaneUndo::Empty());
     EXPECT_GT(CorvaneScore::Instance()->Score(), 0);
+}
+
+// The mode's smaller pieces, each driven through the game screen.
+class ModeExtrasFlow : public PlayFlow {
+  protected:
+    // A player who has played before, with `open` levels open.
+    void OldHand(int open) {
+        world.store().SetInt("First", 1);
+        world.store().SetInt("old_data2", 100);
+        world.store().SetInt("open_level_count_cv", open);
+    }
+    void TearDown() override {
+        FreeJoker::jokerCardsCount = 0;
+        LevelToolPicks::isUseLevelTool = {};
+        PlayFlow::TearDown();
+    }
+};
+
+TEST_F(ModeExtrasFlow, AFullLuckySuitChargeFliesItsCardOntoTheReserve) {
+    // Level 2 switches on the spade and the heart charges; the spade's is open from 8 open levels.
+    Pack(2, LevelText(7, 1, "<PandaBooster>1,1,0,0</PandaBooster>\n"),
+         flows_support::DealLine({Spade(1), Heart(3), Club(5), Diamond(7), Spade(9), Heart(11), Heart(11),
+                                  Club(13), Club(2), Club(4), Club(6)}));
+    OldHand(10);
+    world.store().SetInt("panda_booster_progress_LuckySpade", 100);
+    Corvane& board = StartAt(2);
+    EXPECT_NE(world.Find("PandaBooster0"), nullptr);
+    // The heart charge opens at 13 levels, the club's is off in this level.
+    EXPECT_EQ(world.Find("PandaBooster1"), nullptr);
+    EXPECT_EQ(world.Find("PandaBooster2"), nullptr);
+    ASSERT_NE(world.Find("/Canvas/objGame/PandaBoosters/PandaBooster0/TextFree"), nullptr);
+    ASSERT_TRUE(world.TapObject("PandaBooster0"));
+    world.Advance(1.5);
+    ASSERT_NE(board.ReserveTop(), nullptr);
+    EXPECT_EQ(board.ReserveTop()->model().cardType, CardTypeCV::LuckySpade);
+    EXPECT_EQ(world.store().GetInt("panda_booster_progress_LuckySpade", -1), 0);
+    EXPECT_EQ(world.audio().PlaysOf("panda_boobser_use").size(), 1u);
+    // Empty again, a tap only looks at the charge.
+    ASSERT_TRUE(world.TapObject("PandaBooster0"));
+    world.Advance(1.0);
+    EXPECT_EQ(board.reserveCards[0].size(), 1u);
+}
+
+TEST_F(ModeExtrasFlow, TheFreeJokerBadgeCountsDownToNothing) {
+    // A level with free jokers (the other mode's; the match levels give none) shows their count on the
+    // joker tool.
+    FreeJoker::jokerCardsCount = 2;
+    StartAt(1);
+    const std::string path = "/Canvas/objGame/BoosterBar/BoosterBottom0/FreeJoker/Content";
+    engine::GameObject* content = world.Find(path);
+    ASSERT_NE(content, nullptr);
+    engine::Text* count = content->FindChild("Count")->GetComponent<engine::Text>();
+    EXPECT_EQ(count->text(), "2");
+    ASSERT_TRUE(world.TapObject(path));
+    EXPECT_EQ(count->text(), "1");
+    ASSERT_TRUE(world.TapObject(path));
+    EXPECT_EQ(world.Find(path), nullptr);
+}
+
+TEST_F(ModeExtrasFlow, TheItemStoreEntryWaitsForSixteenOpenLevels) {
+    StartAt(1);
+    EXPECT_EQ(world.Find("ItemStore"), nullptr);
+}
+
+TEST_F(ModeExtrasFlow, TheItemStoreEntryOpensTheBoosterShopForAnOldHand) {
+    OldHand(16);
+    StartAt(1);
+    ASSERT_TRUE(world.TapObject("ItemStore"));
+    world.Advance(1.0);
+    EXPECT_TRUE(PanelOpen("ToolShop2"));
+}
+
+TEST_F(ModeExtrasFlow, TheItemsWearTheirKindsPictureAndTheirPricesCurrency) {
+    StartAt(1);
+    engine::GameObject* icon = world.Find("/Canvas/objGame/BoosterBar/BoosterItemWild/Icon");
+    ASSERT_NE(icon, nullptr);
+    auto* images = icon->GetComponent<BoosterImages>();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->Type(), BoosterTypeCV::Wild);
+    for (int kind = 0; kind < 7; ++kind)
+        EXPECT_EQ(icon->FindChild("Kind" + std::to_string(kind))->activeSelf(), kind == 3) << kind;
+    engine::GameObject* price = icon->parent()->FindChild("No");
+    ASSERT_NE(price, nullptr);
+    engine::GameObject* gem = price->FindChild("Gem");
+    ASSERT_NE(gem, nullptr);
+    ASSERT_NE(gem->GetComponent<BooterItemImages>(), nullptr);
+    EXPECT_EQ(gem->GetComponent<GameItemsCV>()->gameItem, GameItemCV::Gems);
+    EXPECT_TRUE(gem->FindChild("Item0")->activeSelf());
+    EXPECT_FALSE(gem->FindChild("Item1")->activeSelf());
+    // The developer key A grants its gems as an item of the mode.
+    const int gems = DataManagerCorvane::Instance().GetGemsCount();
+    engine::Input::SetDeveloperKeys(true);
+    world.PressKey(engine::Key::A);
+    engine::Input::SetDeveloperKeys(false);
+    EXPECT_EQ(DataManagerCorvane::Instance().GetGemsCount(), gems + GameManagerCorvane::kDeveloperGems);
+}
+
+TEST_F(ModeExtrasFlow, TheCoinCounterOfTheGameScreenIsTheModesCoinItem) {
+    StartAt(1);
+    engine::GameObject* counter = world.Find("/Canvas/objGame/Gold");
+    ASSERT_NE(counter, nullptr);
+    CoinItem* coins = counter->GetComponent<CoinItem>();
+    ASSERT_NE(coins, nullptr);
+    DataManager::ChangeGoldCount(37 - DataManager::GetGoldCount());
+    EXPECT_EQ(coins->TextCount->text(), "37");
+    ASSERT_TRUE(world.TapObject("/Canvas/objGame/Gold"));
+    world.Advance(1.0);
+    EXPECT_TRUE(PanelOpen("GoldShop"));
+}
+
+TEST_F(ModeExtrasFlow, TheUndoCornerNotesAnEmptyStack) {
+    Corvane& board = StartAt(1);
+    auto* corner = world.Find("BoosterUndo")->GetComponent<UndoCtrl>();
+    ASSERT_NE(corner, nullptr);
+    const int before = corner->hides;
+    Pair(board, CardKind::spade, CardKind::club, 9);
+    EXPECT_EQ(corner->hides, before);
+    ASSERT_TRUE(world.TapObject("BoosterUndo"));
+    world.Advance(1.5);
+    EXPECT_EQ(corner->hides, before + 1);
+    EXPECT_TRUE(Logged("hide"));
+}
+
+TEST_F(ModeExtrasFlow, AWonLevelSetsOffTheFireworks) {
+    Corvane& board = StartAt(5);
+    EXPECT_EQ(world.Find("Fireworks"), nullptr);
+    engine::Input::SetDeveloperKeys(true);
+    world.PressKey(engine::Key::B);
+    engine::Input::SetDeveloperKeys(false);
+    ASSERT_TRUE(board.isFinish);
+    // The stock card flies off, then the win sequence begins with the show.
+    world.Advance(1.5);
+    ASSERT_NE(world.Find("Fireworks"), nullptr);
+    EXPECT_GE(world.audio().PlaysOf("firework_up").size(), 1u);
+    world.Advance(4.0);
+    EXPECT_EQ(world.Find("Fireworks"), nullptr);
+    EXPECT_EQ(world.audio().PlaysOf("firework_explode2").size(), 2u);
+    EXPECT_EQ(world.audio().PlaysOf("firework_explode1").size(), 1u);
+}
+
+TEST_F(ModeExtrasFlow, TheLevelStartsJokerComesInWithItsBackLight) {
+    LevelToolPicks::isUseLevelTool = {false, false, true};
+    engine::Settings::Set("start_level", "5");
+    world.Start();
+    CardController* joker = nullptr;
+    for (int frame = 0; frame < 400 && !joker; ++frame) {
+        world.Step();
+        if (Corvane* board = Corvane::Instance())
+            for (CardController* card : board->leftCards)
+                if (card->model().cardType == CardTypeCV::joker) joker = card;
+    }
+    ASSERT_NE(joker, nullptr);
+    EXPECT_NE(joker->gameObject().FindChild("CardBackLight"), nullptr);
+    world.Advance(2.0);
+    EXPECT_EQ(joker->gameObject().FindChild("CardBackLight"), nullptr);
+}
+
+TEST_F(ModeExtrasFlow, TheDisplaysMoveMembersAnswerAsAModeWithoutMoves) {
+    StartAt(1);
+    GameUIController* display = GameUIController::Instance();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->ChangeMoves(3), 0);
+    EXPECT_EQ(display->GetLeftMoves(), 0);
+    const int shown = display->movesShown;
+    LevelDataManagerCV::movesChangeAction.Raise();
+    EXPECT_EQ(display->movesShown, shown + 1);
+    EXPECT_FALSE(display->textGemsCount);
+    EXPECT_FLOAT_EQ(display->movesColor.g, 0.19f);
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ TEST_F(ResultsLostFlow, GivingUpTakesTwoPressesThenTheLostPanelTakesALifeOnce) {
     EXPECT_EQ(r.CodeCount(40002), 1);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), 4);
     EXPECT_EQ(r.Int("FailCount"), 1);
+    // The match mode counts the failure in its own wallet too.
+    EXPECT_EQ(r.Int("failed_times"), 1);
     EXPECT_EQ(r.Int("level_failed_timesCV12"), 1);  // filed under the count of open levels
     EXPECT_TRUE(Corvane::Instance()->tableCards.empty());
 

@@ -293,6 +293,18 @@ std::map<std::string, Clip> Sounds() {
         s["star_chest_collect_" + std::to_string(i)] = Clip().Note(0, 74 + 3 * i, 0.4, 0.35, Wave::Sine);
     s["star_xp"] = Chime(86, 2, 0.05);
     s["strike_complete"] = Chime(72, 4, 0.05, Wave::Square);
+    // A colour chain climbs a major scale, one step per pair (0 is a mixed pair); longer chains go on
+    // with the plain "combo_m".
+    for (int i = 0; i <= 12; ++i) {
+        static const int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
+        s["combo_m" + std::to_string(i)] = Chime(72 + kScale[i], 2, 0.04);
+    }
+    s["perfect"] = Chime(76, 5, 0.06, Wave::Triangle);
+    s["perfect_score"] = Fanfare();
+    s["fireworks"] = Rise(400, 1800, 0.5);
+    s["firework_bomb"] = Boom();
+    s["firework_explode1"] = Boom().Add({Wave::Noise, 0.2, 0.8, 1, 1, 0.25, 0.1, 4});
+    s["firework_explode2"] = Crack().Add({Wave::Noise, 0.1, 0.7, 1, 1, 0.3, 0.05, 5});
     s["UseToolEffect"] = Whoosh(500, 1400, 0.3);
     s.erase("UseToolEffect");
     return s;
