@@ -2,7 +2,13 @@
 
 #include "match/boosters/game_items_cv.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/input/input.h"
+#include "foundation/ciphers/data_util.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "match/boosters/data_manager_corvane.h"
@@ -34,7 +41,68 @@ int GameManagerCorvane::StartLevelSetting() {
     return level;
 }
 
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out) return true;
+    engine::log::Error("GameManagerCorvane: cannot write {}", path.string());
+    return false;
+}
+
+}  // namespace
+
+GameManagerCorvane::EncryptReport GameManagerCorvane::EncryptGameData(const std::filesystem::path& folder) {
+    EncryptReport report;
+    for (int level = 1; level <= kPackedLevels; ++level) {
+        const std::string name = fmt::format("Level{:03d}.xml", level);
+        const auto plain = ReadFile(folder / ".." / "Levels" / name);
+        if (!plain) continue;
+        // The packed level is the XOR form of its UTF-8 bytes, one byte per character.
+        const std::u16string packed = DataUtil::GetEncryptString(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(plain->data()), plain->size()));
+        std::string bytes(packed.size(), '\0');
+        for (std::size_t i = 0; i < packed.size(); ++i)
+            bytes[i] = static_cast<char>(packed[i] & 0xFF);
+        if (WriteFile(folder / "Corvane" / "Resources" / "LevelsEn" / name, bytes))
+            ++report.levels;
+        else
+            ++report.failures;
+    }
+    for (int n = 1; n <= kPackedDeals; ++n) {
+        const std::string name = fmt::format("level{}.txt", n);
+        const auto plain = ReadFile(folder / ".." / "Input" / name);
+        if (!plain) continue;
+        if (WriteFile(folder / "Corvane" / "Resources" / "InputEn" / name,
+                      DataUtil::GetEncryptString(*plain)))
+            ++report.deals;
+        else
+            ++report.failures;
+    }
+    engine::log::Info("GameManagerCorvane: packed {} levels and {} deal files ({} failed)", report.levels,
+                      report.deals, report.failures);
+    return report;
+}
+
 void GameManagerCorvane::Start() {
+    if (encryptGameData) {
+        if (!engine::Input::developerKeys())
+            engine::log::Warn(
+                "GameManagerCorvane: the level files are packed only with the developer keys on");
+        else if (gameDataFolder.empty())
+            engine::log::Error("GameManagerCorvane: no folder to pack the level files of");
+        else
+            EncryptGameData(gameDataFolder);
+    }
     const int level = StartLevelSetting();
     if (level == 0) return;
     // After the boot's own first frame, so the scene switcher has started.

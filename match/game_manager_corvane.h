@@ -3,6 +3,8 @@
 // kept for the whole run. It holds the mode's developer switches, answers the developer key A (+1000
 // gems, only while developer keys are on) and, when the setting start_level names a level 1..259, takes
 // the game straight to that level after the boot.
+#include <filesystem>
+
 #include "engine/core/component.h"
 #include "foundation/core/mono_singleton.h"
 #include "foundation/scene/scene_kinds.h"
@@ -29,6 +31,24 @@ class GameManagerCorvane : public MonoSingleton<GameManagerCorvane> {
     static constexpr int kDeveloperGems = 1000;
     // start_level accepts the levels the level scene can open.
     static constexpr int kStartLevelMax = 259;
+
+    // The level-writing switch: when set, and only while the developer keys are on, the component packs
+    // the plain level and deal files of `gameDataFolder` once when it starts (EncryptGameData).
+    bool encryptGameData = false;
+    std::filesystem::path gameDataFolder;
+
+    struct EncryptReport {
+        int levels = 0;
+        int deals = 0;
+        int failures = 0;
+    };
+    static constexpr int kPackedLevels = 270;
+    static constexpr int kPackedDeals = 220;
+    // The level tool: for levels 1..270 the plain "<folder>/../Levels/Level<nnn>.xml" is written packed
+    // to "<folder>/Corvane/Resources/LevelsEn/Level<nnn>.xml", and for n = 1..220 an existing
+    // "<folder>/../Input/level<n>.txt" to "<folder>/Corvane/Resources/InputEn/level<n>.txt". Missing
+    // level files are skipped; a file that cannot be written counts as a failure (logged).
+    static EncryptReport EncryptGameData(const std::filesystem::path& folder);
 
     // Makes the object in `scene` unless an instance exists; returns the instance.
     static GameManagerCorvane& Create(engine::Scene& scene);

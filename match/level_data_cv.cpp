@@ -1,5 +1,7 @@
 #include "match/level_data_cv.h"
 
+#include "match/game_manager_corvane.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -73,6 +75,16 @@ bool LevelDataCV::GenarateLevelData(int level) {
     levelScale = deal.levelScale;
     talbleCardList = std::move(deal.talbleCardList);
     handCardList = std::move(deal.handCardList);
+    // The developers' quick loss: only the last three stock cards are dealt.
+    if (GameManagerCorvane::isFailedTest && handCardList.size() > 3)
+        handCardList.erase(handCardList.begin(), handCardList.end() - 3);
+    if (GameManagerCorvane::isLogLevelData) {
+        engine::log::Info("totalCardsNum = {}", deal.totalCardsNum);
+        std::string line = "{666,\t";
+        for (int code : deal.dealSequence)
+            line += std::to_string(code) + ", ";
+        engine::log::Info("{}}},", line);
+    }
     engine::log::Debug("level {} dealt: {} table cards, {} stock cards, total {}{}", level,
                        talbleCardList.size(), handCardList.size(), deal.totalCardsNum,
                        deal.usedDealList ? " from the deal list" : "");
@@ -105,8 +117,23 @@ int LevelDataCV::GetLevelTargetScore(int level, int stars) {
     return file_->levelConfigs[static_cast<std::size_t>(kStageFirstStarScore + stars)];
 }
 
+CardModel LevelDataCV::GetRandomCard() const {
+    engine::Random& random = engine::Random::Global();
+    CardModel card;
+    card.cardType = CardTypeCV::normal;
+    card.number = random.Range(1, 14);
+    card.cardKind = static_cast<CardKind>(random.Range(0, 4));
+    card.location = CardLocation::Left;
+    card.scale = levelScale;
+    return card;
+}
+
 int LevelDataCV::GetLevelToTalTurnCount(int level) {
     if (!TryParseLevelXml(level)) return 0;
+    if (GameManagerCorvane::isFailedTest) {
+        file_->levelConfigs[kStageTurnovers] = 0;
+        return 0;
+    }
     const int turnovers = file_->levelConfigs[kStageTurnovers];
     if (turnovers < 0 || turnovers > kMaxTurnoverCards)
         engine::log::Warn("level {}: {} turnover cards, kept to 0..{}", level, turnovers, kMaxTurnoverCards);

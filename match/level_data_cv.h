@@ -48,8 +48,20 @@ class LevelDataCV : public BaseSingleton<LevelDataCV> {
     std::optional<CardModel> GetCardFromPair();
     // The score of star `stars` (0 to 2); 0 when out of range or the level cannot be read.
     int GetLevelTargetScore(int level, int stars);
-    // Turnover cards put into the stock at the start, 0 to kMaxTurnoverCards.
+    // Turnover cards put into the stock at the start, 0 to kMaxTurnoverCards (0 while the developers'
+    // isFailedTest is set).
     int GetLevelToTalTurnCount(int level);
+
+    // The match levels have no move limit, difficulty, pass score or time limit: these answer the
+    // constants of a level without them, and the pass score is not kept.
+    static constexpr int kLevelLimitedTime = 120;
+    int GetLevelMoves(int /*level*/) const { return 0; }
+    int GetLevelDifficulty(int /*level*/) const { return 0; }
+    int GetLevelPassedScore(int /*level*/) const { return 0; }
+    void SetLevelPassedScore(int /*level*/, int /*score*/) {}
+    int GetLevelLimitedTime(int /*level*/) const { return kLevelLimitedTime; }
+    // A normal stock card of a random rank (1 to 13) and suit, at the level's scale.
+    CardModel GetRandomCard() const;
 
   private:
     friend class BaseSingleton<LevelDataCV>;

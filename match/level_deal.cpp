@@ -157,6 +157,7 @@ LevelDealResult DealLevel(const LevelFile& file, int level, const std::vector<in
         return result;
     }
     deal.totalCardsNum = static_cast<int>(codes.size());
+    deal.dealSequence = codes;
 
     std::size_t next = 0;
     for (std::size_t i = 0; i < file.TableRowCount(); ++i) {

@@ -31,6 +31,8 @@ struct LevelDeal {
     // The card total dealt; the deal list's length when one was used.
     int totalCardsNum = 0;
     bool usedDealList = false;
+    // The codes dealt, table first, in the order they were dealt (the deal file's line form).
+    std::vector<int> dealSequence;
 };
 
 struct LevelDealResult {

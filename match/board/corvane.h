@@ -199,6 +199,9 @@ class Corvane : public MonoSingleton<Corvane> {
     void ChangeLeavesCards(bool add);
     // The table holds an absorption that the player can make now.
     bool HasAvailableAbsorption() const;
+    // A card has left the table. The hook of the quests the other card mode keeps; the match mode has
+    // none, so it does nothing.
+    void NotifyQuestCardedRemoveTable(CardController& /*card*/) {}
 
     // --- undo ---
     bool Undo();

@@ -49,6 +49,7 @@ bool Corvane::RemoveFromTable(CardController& card) {
     if (it == tableCards.end()) return false;
     tableCards.erase(it);
     if (currentSelectCard == &card) currentSelectCard = nullptr;
+    NotifyQuestCardedRemoveTable(card);
     return true;
 }
 
