@@ -108,18 +108,22 @@ LevelDealResult DealLevel(const LevelFile& file, int level, const std::vector<in
         engine::log::Warn("level {}: the deal list has {} codes for {} ranked table cards; it is shuffled",
                           level, dealList.size(), ranked);
     } else if (dealList.size() > kLongestIgnoredDealList) {
-        for (std::size_t i = 0; i < dealList.size(); ++i) {
+        bool cardCodes = true;
+        for (std::size_t i = 0; cardCodes && i < dealList.size(); ++i) {
             const int code = dealList[i];
             const bool onTable = i < static_cast<std::size_t>(ranked);
             const int highest = onTable ? kJokerCode : kLuckyBlackCode;
             if (code < 1 || code > highest) {
-                result.error = fmt::format("deal list code {} at {} is not a card code{}", code, i,
-                                           onTable ? " of the table" : "");
-                return result;
+                // Like a line that cannot be read: the deal file's rule is then the pool's shuffle.
+                engine::log::Warn("level {}: deal list code {} at {} is not a card code{}; it is shuffled",
+                                  level, code, i, onTable ? " of the table" : "");
+                cardCodes = false;
             }
         }
-        codes = dealList;
-        deal.usedDealList = true;
+        if (cardCodes) {
+            codes = dealList;
+            deal.usedDealList = true;
+        }
     }
 
     if (!deal.usedDealList) {

@@ -131,6 +131,22 @@ LevelFileResult ParseLevelXml(std::string_view xml, int level, int storedVersion
         return result;
     }
 
+    // Cards the table cannot show: a size far from a card's, or a centre off the screen.
+    if (const float scale = LevelScaleFromCode(file.ScaleCode());
+        scale < kMinLevelScale || scale > kMaxLevelScale) {
+        error =
+            fmt::format("the scale code {} gives cards of {:.2f} times their size; {} to {} fit the table",
+                        file.ScaleCode(), scale, kMinLevelScale, kMaxLevelScale);
+        return result;
+    }
+    for (std::size_t i = 0; i < file.TableRowCount(); ++i) {
+        const LevelCardRow& row = file.TableRow(i);
+        if (row[4] < 0 || row[4] > kTableRowMaxX || row[3] < 0 || row[3] > kTableRowMaxY) {
+            error = fmt::format("table card {} lies at {}, {}, off the table", i, row[4], row[3]);
+            return result;
+        }
+    }
+
     const auto stage = ReadList(TextOf(root, "StageData"), "StageData", &error);
     if (!stage) return result;
     const std::size_t stageNeeded = level > 144 ? 14 : 12;

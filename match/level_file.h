@@ -34,6 +34,11 @@ struct LevelFile {
 inline constexpr int kMaxTableCards = 99;
 inline constexpr int kMaxStockCards = 150;
 inline constexpr int kMaxTurnoverCards = 40;
+// The card sizes and the row positions (x + 360, y + 741) a table can show.
+inline constexpr float kMinLevelScale = 0.3f;
+inline constexpr float kMaxLevelScale = 1.5f;
+inline constexpr int kTableRowMaxX = 720;
+inline constexpr int kTableRowMaxY = 1482;
 // StageData entries: 3 turnover cards, 9 to 11 the star scores, 13 the pool repeats above level 144.
 inline constexpr int kStageTurnovers = 3;
 inline constexpr int kStageFirstStarScore = 9;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -37,6 +38,21 @@ AudioClipPtr AudioClip::FromBytes(std::string_view resourceName, std::vector<std
     auto info = audio::ReadClipInfo(bytes);
     if (!info) {
         log::Warn("audio clip \"{}\" is neither WAV nor Ogg Vorbis", resourceName);
+        return nullptr;
+    }
+    // The backend decodes a clip whole into memory at the device's rate: a small file at a tiny rate
+    // would cost gigabytes.
+    constexpr double kRichestBytesPerSecond = 48000.0 * 2 * 4;
+    const double decoded =
+        info->lengthSeconds *
+        std::max<double>(kRichestBytesPerSecond, double(info->frequency) * info->channels * 4);
+    if (info->frequency < kMinFrequency || info->frequency > kMaxFrequency || info->channels < 1 ||
+        info->channels > kMaxChannels || !(decoded <= kMaxDecodedBytes)) {
+        log::Warn(
+            "audio clip \"{}\" is refused: {} Hz, {} channels, {:.1f} s would decode to {:.0f} MB (at most "
+            "{} Hz, {} channels and {:.0f} MB)",
+            resourceName, info->frequency, info->channels, info->lengthSeconds, decoded / 1e6, kMaxFrequency,
+            kMaxChannels, kMaxDecodedBytes / 1e6);
         return nullptr;
     }
     return std::make_shared<const AudioClip>(std::string(resourceName), std::move(bytes), *info);

@@ -7,7 +7,9 @@
 // so the same name gives the same clip. A clip's own name is the file name without its folder and
 // extension ("Click"), which is what the game compares when it asks "is this music already assigned".
 // A name with no file, or a file that is neither WAV nor Ogg Vorbis, gives nullptr and one log line;
-// asking again gives nullptr silently.
+// asking again gives nullptr silently. So does a clip whose decoded size would be absurd: a rate outside
+// kMinFrequency..kMaxFrequency, more than kMaxChannels, or more than kMaxDecodedBytes once decoded and
+// converted to the richest device format (48 kHz stereo float), whatever its file's size.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +26,11 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 class AudioClip {
   public:
+    static constexpr int kMinFrequency = 4000;
+    static constexpr int kMaxFrequency = 192000;
+    static constexpr int kMaxChannels = 8;
+    static constexpr double kMaxDecodedBytes = 64.0 * 1024 * 1024;  // about three minutes
+
     // Cached by resource name (see the top of this file).
     static AudioClipPtr Load(std::string_view resourceName);
     // A clip made from bytes in memory, not cached (tests, generated sounds). `resourceName` gives the

@@ -207,56 +207,84 @@ const std::string kElevenCodes = "{666, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, },\n"
 
 INSTANTIATE_TEST_SUITE_P(
     Level, BrokenLevels,
-    ::testing::Values(BrokenLevel{"NoFile", "", "", "is missing"},
-                      BrokenLevel{"NotXml", "<Root><LevelData>1,2", "", "the XML cannot be read"},
-                      BrokenLevel{"NoRoot", "<Level/>", "", "no Root"},
-                      BrokenLevel{"NoLevelData", With([](LevelXml& x) { x.leftOut = {"LevelData"}; }).Text(),
-                                  "", "LevelData element is missing"},
-                      BrokenLevel{"NoStageData", With([](LevelXml& x) { x.leftOut = {"StageData"}; }).Text(),
-                                  "", "StageData element is missing"},
-                      BrokenLevel{"NoGenData", With([](LevelXml& x) { x.leftOut = {"GenData"}; }).Text(), "",
-                                  "GenData element is missing"},
-                      BrokenLevel{"NoPreData", With([](LevelXml& x) { x.leftOut = {"PreData"}; }).Text(), "",
-                                  "PreData element is missing"},
-                      BrokenLevel{"WordInLevelData",
-                                  With([](LevelXml& x) { x.levelData = "0,0,0,0,0,0,0,1,0,x,741"; }).Text(),
-                                  "", "is not a whole number"},
-                      BrokenLevel{"EmptyItemInStageData",
-                                  With([](LevelXml& x) { x.stageData = "0,,0,1,0,0,0,0,0,1,2,3"; }).Text(),
-                                  "", "is not a whole number"},
-                      BrokenLevel{"NumberTooLarge",
-                                  With([](LevelXml& x) { x.preData = "99999999999"; }).Text(), "", "PreData"},
-                      BrokenLevel{"NoTableRow", With([](LevelXml& x) { x.kindCodes.clear(); }).Text(), "",
-                                  "LevelData has 2 rows"},
-                      BrokenLevel{"TableOf100", With([](LevelXml& x) { x.kindCodes.assign(100, 0); }).Text(),
-                                  "", "at most 99"},
-                      BrokenLevel{"ShortStageData",
-                                  With([](LevelXml& x) { x.stageData = "0,0,0,1,0,0,0,0,0,100,200"; }).Text(),
-                                  "", "StageData has 11 entries"},
-                      BrokenLevel{"ShortGenData", With([](LevelXml& x) {
-                                                      x.genData = "0,1,1,0,1,1,1,1,0,0,0,0,0,0,0,0,0";
-                                                  }).Text(),
-                                  "", "GenData has 17 entries"},
-                      BrokenLevel{"NoSuit", With([](LevelXml& x) {
-                                                x.genData = "0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0";
-                                            }).Text(),
-                                  "", "no suit or no rank"},
-                      BrokenLevel{"NoRank", With([](LevelXml& x) {
-                                                x.genData = "1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
-                                            }).Text(),
-                                  "", "no suit or no rank"},
-                      BrokenLevel{"PreDataBelowTheTable", With([](LevelXml& x) { x.preData = "3"; }).Text(),
-                                  "", "PreData 3 is below the 4 ranked"},
-                      BrokenLevel{"StockTooLarge", With([](LevelXml& x) { x.preData = "200"; }).Text(), "",
-                                  "more than 150"},
-                      BrokenLevel{"DealCodeTooHigh", LevelXml().Text(),
-                                  "{666, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 56, },\n", "code 56 at 10"},
-                      BrokenLevel{"NegativeDealCode", LevelXml().Text(),
-                                  "{666, 1, -2, 3, 4, 5, 6, 7, 8, 9, 10, 11, },\n", "code -2 at 1"},
-                      BrokenLevel{"LuckyCodeOnTheTable", LevelXml().Text(),
-                                  "{666, 1, 54, 3, 4, 5, 6, 7, 8, 9, 10, 11, },\n",
-                                  "code 54 at 1 is not a card code of the table"}),
+    ::testing::Values(
+        BrokenLevel{"NoFile", "", "", "is missing"},
+        BrokenLevel{"NotXml", "<Root><LevelData>1,2", "", "the XML cannot be read"},
+        BrokenLevel{"NoRoot", "<Level/>", "", "no Root"},
+        BrokenLevel{"NoLevelData", With([](LevelXml& x) { x.leftOut = {"LevelData"}; }).Text(), "",
+                    "LevelData element is missing"},
+        BrokenLevel{"NoStageData", With([](LevelXml& x) { x.leftOut = {"StageData"}; }).Text(), "",
+                    "StageData element is missing"},
+        BrokenLevel{"NoGenData", With([](LevelXml& x) { x.leftOut = {"GenData"}; }).Text(), "",
+                    "GenData element is missing"},
+        BrokenLevel{"NoPreData", With([](LevelXml& x) { x.leftOut = {"PreData"}; }).Text(), "",
+                    "PreData element is missing"},
+        BrokenLevel{"WordInLevelData",
+                    With([](LevelXml& x) { x.levelData = "0,0,0,0,0,0,0,1,0,x,741"; }).Text(), "",
+                    "is not a whole number"},
+        BrokenLevel{"EmptyItemInStageData",
+                    With([](LevelXml& x) { x.stageData = "0,,0,1,0,0,0,0,0,1,2,3"; }).Text(), "",
+                    "is not a whole number"},
+        BrokenLevel{"NumberTooLarge", With([](LevelXml& x) { x.preData = "99999999999"; }).Text(), "",
+                    "PreData"},
+        BrokenLevel{"NoTableRow", With([](LevelXml& x) { x.kindCodes.clear(); }).Text(), "",
+                    "LevelData has 2 rows"},
+        BrokenLevel{"TableOf100", With([](LevelXml& x) { x.kindCodes.assign(100, 0); }).Text(), "",
+                    "at most 99"},
+        BrokenLevel{"ShortStageData",
+                    With([](LevelXml& x) { x.stageData = "0,0,0,1,0,0,0,0,0,100,200"; }).Text(), "",
+                    "StageData has 11 entries"},
+        BrokenLevel{"ShortGenData",
+                    With([](LevelXml& x) { x.genData = "0,1,1,0,1,1,1,1,0,0,0,0,0,0,0,0,0"; }).Text(), "",
+                    "GenData has 17 entries"},
+        BrokenLevel{"NoSuit",
+                    With([](LevelXml& x) { x.genData = "0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0"; }).Text(), "",
+                    "no suit or no rank"},
+        BrokenLevel{"NoRank",
+                    With([](LevelXml& x) { x.genData = "1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1"; }).Text(), "",
+                    "no suit or no rank"},
+        BrokenLevel{"PreDataBelowTheTable", With([](LevelXml& x) { x.preData = "3"; }).Text(), "",
+                    "PreData 3 is below the 4 ranked"},
+        BrokenLevel{"StockTooLarge", With([](LevelXml& x) { x.preData = "200"; }).Text(), "",
+                    "more than 150"},
+        BrokenLevel{"ScaleTooLarge", With([](LevelXml& x) { x.scaleCode = 5000; }).Text(), "",
+                    "scale code 5000"},
+        BrokenLevel{"ScaleTooSmall", With([](LevelXml& x) { x.scaleCode = 12; }).Text(), "", "scale code 12"},
+        BrokenLevel{"CardFarRight", With([](LevelXml& x) {
+                                        x.levelData = "0,0,0,0,0,0,0,1,0,0,741,99999,0,0,0,0,0,0,0,0,0,";
+                                    }).Text(),
+                    "", "off the table"},
+        BrokenLevel{"CardAboveTheScreen", With([](LevelXml& x) {
+                                              x.levelData =
+                                                  "0,0,0,0,0,0,0,1,0,0,-5000,360,0,0,0,0,0,0,0,0,0,";
+                                          }).Text(),
+                    "", "off the table"}),
     [](const ::testing::TestParamInfo<BrokenLevel>& info) { return std::string(info.param.name); });
+
+// A deal line with a code that is no card: the level is dealt from the pool's shuffle, as for a line the
+// file does not have, and the log says why.
+TEST_F(PackedLevels, ADealLineWithACodeThatIsNoCardGivesTheShuffle) {
+    const char* const lines[] = {
+        "{666, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 56, },\n",
+        "{666, 1, -2, 3, 4, 5, 6, 7, 8, 9, 10, 11, },\n",
+        "{666, 1, 54, 3, 4, 5, 6, 7, 8, 9, 10, 11, },\n",
+    };
+    int level = 20;  // levels no other test packs
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        ++level;
+        PackLevel(level, LevelXml().Text());
+        PackDeal(level, line);
+        engine::log::Capture log;
+        LevelDataCV& data = LevelDataCV::Instance();
+        ASSERT_TRUE(data.GenarateLevelData(level));
+        EXPECT_TRUE(log.Contains("is not a card code"));
+        EXPECT_TRUE(log.Contains("it is shuffled"));
+        EXPECT_EQ(data.talbleCardList.size(), 4u);
+        for (const CardModel& card : data.talbleCardList)
+            EXPECT_GE(card.number, 1);
+    }
+}
 
 TEST_F(PackedLevels, LateLevelsNeedFourteenStageEntriesAndEnoughRepeats) {
     LevelXml shortStage;

@@ -72,3 +72,24 @@ TEST(AudioClip, FromBytesIsNotCached) {
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(a->name(), "Tone");
 }
+
+TEST(AudioClip, AClipWhoseDecodedSizeWouldBeAbsurdIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        // 100,000 frames at 1 Hz: a 200 KB file that plays for a day at the device's rate.
+        {"one frame a second", engine::audio::EncodeWav16(std::vector<std::int16_t>(100000), 1, 1)},
+        {"a rate no device plays", engine::audio::EncodeWav16(std::vector<std::int16_t>(1000), 1000000, 1)},
+        {"too many channels", engine::audio::EncodeWav16(std::vector<std::int16_t>(900), 22050, 9)},
+        {"four minutes", test_clips::ToneWav(240, 4000, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log::Capture capture;
+        EXPECT_EQ(AudioClip::FromBytes("Sound/Absurd", c.bytes), nullptr);
+        EXPECT_TRUE(capture.Contains("is refused"));
+    }
+    EXPECT_NE(AudioClip::FromBytes("Music/Long", test_clips::ToneWav(60, 22050, 2)), nullptr);
+}
