@@ -119,7 +119,9 @@ std::string Explain(const fs::path& path) {
     if (!fs::is_directory(folder, ec)) return fmt::format("{} is not a folder", folder.string());
     if (fs::is_directory(path, ec)) return fmt::format("{} is a folder", path.string());
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        return fmt::format("the folder {} is not writable ({})", folder.string(), std::strerror(errno));
+        return fmt::format(
+            "the folder {} is read-only for this game ({}); the player's data cannot be kept there",
+            folder.string(), std::strerror(errno));
     }
     if (fs::exists(path, ec) && ::access(path.c_str(), R_OK | W_OK) != 0) {
         return fmt::format("the file is not readable and writable ({})", std::strerror(errno));
@@ -364,7 +366,13 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
     SqliteStoreOpener::Attempt attempt = SqliteStoreOpener::Try(path, options);
     if (attempt.store) return std::move(attempt.store);
     if (attempt.failure != Failure::Damaged) {
-        return fail(fmt::format("cannot open the preference store {}: {}", path.string(), attempt.reason));
+        // SQLite's own words ("attempt to write a readonly database", "unable to open database file") do not
+        // say which folder or file is at fault; what can be seen from outside comes first.
+        const std::string why = Explain(path);
+        const std::string reason = why.empty() || attempt.reason.find(why) != std::string::npos
+                                       ? attempt.reason
+                                       : fmt::format("{} ({})", why, attempt.reason);
+        return fail(fmt::format("cannot open the preference store {}: {}", path.string(), reason));
     }
 
     // The connection is closed (attempt.store is null): move the damaged file and its companions aside.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -576,4 +577,52 @@ TEST_F(SqliteStoreTest, KeptWritesAreWrittenByTheBackgroundRetryAndAtClose) {
     RawDb other(DbPath());
     EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'a'"), "1");
     EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'b'"), "2");
+}
+
+// A store in a folder this user may not write (a read-only data folder): the message says so, and the
+// store is left as it was. Run as another user when the tests run as root, whom permissions do not stop.
+TEST_F(SqliteStoreTest, AStoreInAReadOnlyFolderSaysTheFolderIsReadOnly) {
+    const fs::path folder = dir / "data";
+    fs::create_directory(folder);
+    {
+        auto store = SqliteStore::Open(folder / "prefs.db");
+        ASSERT_NE(store, nullptr);
+        store->SetInt("kept", 1);
+    }
+    const std::string before = storage_test::ReadFile(folder / "prefs.db");
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    const bool root = geteuid() == 0;
+    const uid_t nobody = 65534;
+    if (root) {
+        ASSERT_EQ(::chown((folder / "prefs.db").c_str(), nobody, nobody), 0);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    } else {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (root && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(3);
+        std::string error;
+        auto store = SqliteStore::Open(folder / "prefs.db", &error);
+        if (store) error = "opened";
+        (void)!::write(fds[1], error.data(), error.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string error;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        error.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(error, HasSubstr("the folder " + folder.string() + " is read-only"));
+    EXPECT_EQ(storage_test::ReadFile(folder / "prefs.db"), before);
+    EXPECT_TRUE(dir.NamesStartingWith("prefs.db.corrupt").empty());
 }
