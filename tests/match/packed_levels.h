@@ -37,8 +37,15 @@ class PackedLevels : public ::testing::Test {
         engine::Resources::SetRoot(root_);
         engine::PlayerPrefs::Install(&store_);
         engine::Random::Global().Seed(1234);
+        // The kept level and the last deal are process-wide: each test reads the levels it packed.
+        LevelDataCV& data = LevelDataCV::Instance();
+        data.parseLevel = 0;
+        data.onePairPoker.clear();
+        data.talbleCardList.clear();
+        data.handCardList.clear();
     }
     void TearDown() override {
+        LevelDataCV::Instance().parseLevel = 0;
         engine::PlayerPrefs::Install(nullptr);
         engine::Resources::SetRoot(previousRoot_);
         std::error_code ec;
