@@ -171,9 +171,9 @@ void DressItems(GameObject& bar) {
     }
 }
 
-// The store entry beside the coin counter, for players past the first fifteen levels: the booster shop.
+// The store entry under the settings gear, for players past the first fifteen levels: the booster shop.
 void BuildItemStore(GameObject& game) {
-    GameObject& root = Centred(game, "ItemStore", {-318, 470}, {64, 64});
+    GameObject& root = Centred(game, "ItemStore", {316, 466}, {64, 64});
     auto* store = root.AddComponent<ItemStore>();
     Picture(root, "play/slot").raycastTarget = true;
     Picture(Centred(root, "Icon", {0, 0}, {46, 46}), "icon/tool/2");
