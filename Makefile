@@ -37,13 +37,14 @@ levels: deps
 # the seeds in fuzz/corpus stay as they are, and a failing input is kept as build/fuzz/crash-*.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_level_cipher fuzz_layout_cipher fuzz_gift_data clock_reply_fuzz ad_config_fuzz level_file_fuzz system_notify_fuzz pyramid_layout_fuzz pyramid_legacy_layout_fuzz \
-	promo_icon_list_fuzz promo_left_list_fuzz promo_more_list_fuzz promo_big_list_fuzz
+	promo_icon_list_fuzz promo_left_list_fuzz promo_more_list_fuzz promo_big_list_fuzz task_data_fuzz
 
 fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 		-DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
 	mkdir -p build/fuzz/corpus/fuzz_gift_data && cp assets/GiftData.xml build/fuzz/corpus/fuzz_gift_data/shipped.xml
+	mkdir -p build/fuzz/corpus/task_data_fuzz && cp assets/TaskData.xml build/fuzz/corpus/task_data_fuzz/shipped.xml
 	@set -e; for t in $(FUZZ_TARGETS); do \
 		echo "== $$t for $(FUZZ_SECONDS) s"; \
 		mkdir -p build/fuzz/corpus/$$t; \

@@ -1,5 +1,8 @@
 #include "rewards/daily_booster_wheel_model.h"
 
+#include "engine/core/log.h"
+#include "foundation/core/utility.h"
+#include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
 
 bool DailyBoosterWheelModel::IsValid() const {
@@ -17,4 +20,13 @@ void DailyBoosterWheelModel::TimePassOneSeconds() {
     if (next < 0 || next == lastNextTime) return;
     lastNextTime = next;
     actionStatusChanged.Raise();
+}
+
+void DailyBoosterWheelModel::SaveSpinTime() {
+    const TimeManager* clock = TimeManager::Instance();
+    if (clock == nullptr || !clock->isNetworkTimeReady) {
+        engine::log::Error("DailyBoosterWheelModel: no clock answer yet; the spin is not stamped");
+        return;
+    }
+    Utility::SaveTime("booster_wheel_spin_time", clock->dateTime.Date());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The timing of the daily booster wheel: one free spin per day of the corrected clock, due at each of its
-// midnights. The wheel's panel and its rewards come with the wheel itself.
+// midnights. The wheel itself is UIDailyBoosterWheel (rewards/booster_wheel).
 #include "engine/core/signal.h"
 #include "foundation/core/base_singleton.h"
 
@@ -18,6 +18,8 @@ class DailyBoosterWheelModel : public BaseSingleton<DailyBoosterWheelModel> {
     bool IsValid() const;
     // Seconds until the next free spin: 0 when it is free now, -1 when that cannot be told.
     int GetNextSpinTime() const;
+    // Marks today's spin as used: midnight of the clock's present date.
+    void SaveSpinTime();
     // The clock's tick, once per whole second of running time.
     void TimePassOneSeconds();
 

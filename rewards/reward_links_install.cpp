@@ -11,4 +11,5 @@ void InstallRewardLinks() {
     RewardLinks::changeJackpotFreeCount = [](int count) { JackpotModle::Instance().ChangeFreeCount(count); };
     RewardLinks::dailyBoosterWheelTick = [] { DailyBoosterWheelModel::Instance().TimePassOneSeconds(); };
     RewardLinks::winMovesWheelTick = [] { WinMovesWheelModel::Instance().TimePassOneSeconds(); };
+    RewardLinks::jackpotTick = [] { JackpotModle::Instance().TimePassOneSeconds(); };
 }

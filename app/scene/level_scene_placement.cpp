@@ -77,6 +77,7 @@ void PlaceFpsReadout(engine::GameObject& canvas) {
 void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/) {
     RegisterLevelScenePanels();
     RegisterRewardPanels();
+    PlaceDailyRewards(level);
 
     // Both slots are static state, so they work before the hidden menu has been created.
     PanelLinks::setSettingsType = [](bool inGame) {

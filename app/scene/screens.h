@@ -20,5 +20,7 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& managers);
 // The farm and flower pages the level scene's tab bar slides to, their icons and panels, and the
 // feeding videos.
 void PlaceFarm(engine::GameObject& level, engine::GameObject& managers);
+// The daily rewards' panels, their level-scene widgets and their video rewards (called by PlaceLevelScene).
+void PlaceDailyRewards(engine::GameObject& level);
 
 }  // namespace app

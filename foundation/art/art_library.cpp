@@ -34,6 +34,7 @@ struct Library {
         art::AddLevelSceneRecipes(book);
         art::AddFlagRecipes(book);
         art::AddFarmRecipes(book);
+        art::AddDailyRewardRecipes(book);
     }
 };
 

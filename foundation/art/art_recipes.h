@@ -35,6 +35,8 @@ void AddLevelSceneRecipes(RecipeBook& book);
 void AddFlagRecipes(RecipeBook& book);
 // The farm's animals, meadow, foods and tips, and the flower collection's flowers and shelves.
 void AddFarmRecipes(RecipeBook& book);
+// The daily rewards: the jackpot pinball, the daily tasks and the booster wheel.
+void AddDailyRewardRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

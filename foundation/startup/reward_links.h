@@ -13,11 +13,14 @@ struct RewardLinks {
     // DailyBoosterWheelModel.Instance.TimePassOneSeconds, then WinMovesWheelModel's.
     static inline std::function<void()> dailyBoosterWheelTick;
     static inline std::function<void()> winMovesWheelTick;
+    // JackpotModle.Instance.TimePassOneSeconds: the jackpot icon's countdown.
+    static inline std::function<void()> jackpotTick;
 
     static void Clear() {
         setSpinEndTime = nullptr;
         changeJackpotFreeCount = nullptr;
         dailyBoosterWheelTick = nullptr;
         winMovesWheelTick = nullptr;
+        jackpotTick = nullptr;
     }
 };

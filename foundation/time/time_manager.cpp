@@ -99,6 +99,7 @@ void TimeManager::Update() {
     lastSeconds = whole;
     if (RewardLinks::dailyBoosterWheelTick) RewardLinks::dailyBoosterWheelTick();
     if (RewardLinks::winMovesWheelTick) RewardLinks::winMovesWheelTick();
+    if (RewardLinks::jackpotTick) RewardLinks::jackpotTick();
 }
 
 bool TimeManager::ParseTime(std::string_view data) {

@@ -1,0 +1,47 @@
+#pragma once
+// The gem store (second framework, "UIStore"), opened from the jackpot panel: coin amounts in up to six
+// rows, the first always shown and the rest behind a more button, a badge with the piggy bank's saved
+// coins while the piggy can be bought, and a first-purchase badge. Each opening counts as one entry of the
+// shop ("shop_enter_times", which the coin shop counts too).
+#include <array>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/signal.h"
+#include "engine/ui/text.h"
+#include "foundation/panels/ui_base_panel.h"
+
+class UIStore : public UIBasePanel {
+  public:
+    static constexpr int kRows = 6;
+    static constexpr std::array<int, 14> GemsCount = {150, 500,  1000, 2500, 5000,  10000, 200,
+                                                      500, 1000, 2500, 5000, 10000, 150,   150};
+
+    std::array<engine::Handle<engine::GameObject>, kRows> storeItems;
+    engine::Handle<engine::GameObject> buttonMore;
+    engine::Handle<engine::GameObject> buttonLess;
+    std::vector<engine::Handle<engine::Text>> textGemsCount;
+    engine::Handle<engine::GameObject> objPiggy;
+    engine::Handle<engine::Text> textPiggyCount;
+    engine::Handle<engine::GameObject> objFirst;
+
+    static int EnterTimes();
+    static void SetEnterTimes(int value);
+    static bool FirstHaveBought();
+    static void SetFirstHaveBought(bool value);
+
+    void OnEnter() override;
+    void RefreshContent() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnButtonMoreTaped();
+    void OnButtonLessTaped();
+    // What buying a row does is not decided: the tap is heard and logged, nothing is sold.
+    void OnButtonBuyTaped(int item);
+
+  private:
+    void Collapse();
+    engine::Connection piggyChanged_;
+};

@@ -1,0 +1,75 @@
+// The jackpot in the running game: the icon from ten open levels, a drop that bounces into a slot and
+// pays, and the gem store behind the panel's store button.
+#include "foundation/panels/ui_manager.h"
+#include "rewards/gem_store/ui_store.h"
+#include "rewards/jackpot/ui_jackpot.h"
+#include "tests/flows/daily_rewards_world.h"
+
+namespace {
+
+using daily_rewards_test::DailyRewardsFlow;
+
+constexpr const char* kPanel = "/Canvas/UIPanelViews/UIJackpot/";
+
+class JackpotFlow : public DailyRewardsFlow {
+  protected:
+    void Open() {
+        Enter(10);
+        ASSERT_TRUE(InLevel("Jackpot/JackpotButton/Badge"));
+        ASSERT_TRUE(world.TapObject("JackpotButton"));
+        world.Advance(0.8);
+        ASSERT_TRUE(PanelOpen("UIJackpot"));
+    }
+};
+
+TEST_F(JackpotFlow, ADropFromTheIconBouncesIntoASlotAndPaysIt) {
+    Open();
+    // The first run's drop and the first-play gift.
+    EXPECT_EQ(JackpotModle::GetFreeCount(), 3);
+    EXPECT_EQ(TextOf(std::string(kPanel) + "Panel/ButtonDrop/Free/Count"), "3");
+    Picture("jackpot");
+    ASSERT_TRUE(world.TapObject(std::string(kPanel) + "Panel/ButtonDrop"));
+    EXPECT_EQ(JackpotModle::Instance().GetJackpotType(), JackpotType::Playing);
+    EXPECT_EQ(JackpotModle::GetFreeCount(), 2);
+    world.Advance(1.5);
+    Picture("jackpot_falling");
+    ASSERT_TRUE(
+        StepUntil([] { return JackpotModle::Instance().GetJackpotType() == JackpotType::End; }, 60000));
+    const BonusType kind = JackpotModle::Instance().bonusType;
+    EXPECT_NE(kind, BonusType::Null);
+    Picture("jackpot_landed");
+    world.Advance(2.2);
+    EXPECT_EQ(JackpotModle::Instance().GetJackpotType(), JackpotType::Loading);
+    EXPECT_TRUE(PanelOpen("UISuccessful"));
+    EXPECT_EQ(world.store().GetInt("JackpotBonusType", 0), static_cast<int>(kind));
+}
+
+TEST_F(JackpotFlow, TheStoreButtonOpensTheGemStoreWhichCountsItsEntries) {
+    Open();
+    ASSERT_TRUE(world.TapObject(std::string(kPanel) + "Panel/ButtonStore"));
+    world.Advance(0.8);
+    ASSERT_TRUE(PanelOpen("UIStore"));
+    EXPECT_EQ(UIStore::EnterTimes(), 1);
+    const std::string store = "/Canvas/UIPanelViews/UIStore/Panel/";
+    EXPECT_NE(world.Find(store + "FirstBadge"), nullptr);
+    EXPECT_EQ(world.Find(store + "Piggy"), nullptr);  // no piggy to buy yet
+    EXPECT_EQ(TextOf(store + "Row0/Item0/Amount"), "150");
+    EXPECT_EQ(world.Find(store + "Row1"), nullptr);
+    ASSERT_TRUE(world.TapObject(store + "ButtonMore"));
+    for (int row = 0; row < UIStore::kRows; ++row)
+        EXPECT_NE(world.Find(store + "Row" + std::to_string(row)), nullptr) << row;
+    EXPECT_EQ(TextOf(store + "Row4/Item13/Amount"), "150");
+    Picture("gem_store");
+    ASSERT_TRUE(world.TapObject(store + "ButtonLess"));
+    EXPECT_EQ(world.Find(store + "Row1"), nullptr);
+    EXPECT_EQ(world.Find(store + "ButtonLess"), nullptr);
+    EXPECT_NE(world.Find(store + "ButtonMore"), nullptr);
+}
+
+TEST_F(JackpotFlow, BelowTenOpenLevelsTheIconStaysAway) {
+    Enter(9);
+    EXPECT_FALSE(InLevel("Jackpot"));
+    EXPECT_EQ(JackpotModle::GetFreeCount(), 1);
+}
+
+}  // namespace
