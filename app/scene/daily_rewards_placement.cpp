@@ -9,9 +9,9 @@
 
 namespace app {
 
-// The free coins entry and the daily tasks below the chests on the left, the jackpot and the booster
-// wheel below the calendar and the spin on the right, the boosters' icon under them, and the timed task
-// between the lives and the path.
+// Below the chests and the sweet gift on the left the free coins entry, the jackpot and the daily tasks;
+// below the calendar, the spin and the piggies on the right the booster wheel and the boosters' icon;
+// the timed task between the lives and the path.
 void PlaceDailyRewards(engine::GameObject& level) {
     RegisterDailyRewardPanels();
 
@@ -27,11 +27,11 @@ void PlaceDailyRewards(engine::GameObject& level) {
 
     if (const TaskData* tasks = TaskList::Get()) JackpotModle::winnerName = tasks->winnerNames;
 
-    BuildFreeCoinsEntry(level, {-282, 50});
-    BuildDailyTaskEntry(level, {-282, -115});
-    BuildJackpotItem(level, {282, 50});
-    BuildDailyBoosterWheelItem(level, {282, -115});
-    BuildPowerUpsItem(level, {282, -280});
+    BuildFreeCoinsEntry(level, {-282, -115});
+    BuildJackpotItem(level, {-282, -280});
+    BuildDailyTaskEntry(level, {-282, -440});
+    BuildDailyBoosterWheelItem(level, {282, -295});
+    BuildPowerUpsItem(level, {282, -440});
     BuildLevelTask(level, {40, 395});
 }
 

@@ -208,7 +208,11 @@ void UIPinball::Touched(engine::GameObject& other) {
         if (Model().GetJackpotType() != JackpotType::Playing) return;
         Effect("JackpotBottom");
         slot->OnClick(true);
-        if (slot->bonusType != BonusType::Legendary) Replay(collisionEffect);
+        if (slot->bonusType != BonusType::Legendary) {
+            // The burst shows where the ball came down.
+            if (auto* burst = collisionEffect.Get()) burst->transform().SetPosition(transform().position());
+            Replay(collisionEffect);
+        }
         released_ = false;
         return;
     }

@@ -120,4 +120,13 @@ TEST_F(FreeCoinsFlow, TheJackpotRowOpensThePinball) {
     EXPECT_TRUE(PanelOpen("UIJackpot"));
 }
 
+TEST_F(FreeCoinsFlow, TheLivesShopsJackpotButtonOpensThePanelWhenNoBonusLifeCanBeUsed) {
+    Enter(12);
+    PanelManager::instance()->EnterPanel(PanelType::LivesShop);
+    world.Advance(0.6);
+    ASSERT_TRUE(world.TapObject("ButtonJackpot"));
+    world.Advance(0.6);
+    EXPECT_TRUE(PanelOpen("FreeCoinsAndBoosters"));
+}
+
 }  // namespace
