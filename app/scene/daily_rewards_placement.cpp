@@ -9,9 +9,10 @@
 
 namespace app {
 
-// Below the chests and the sweet gift on the left the free coins entry, the jackpot and the daily tasks;
-// below the calendar, the spin and the piggies on the right the booster wheel and the boosters' icon;
-// the timed task between the lives and the path.
+// The side columns hold the chests, the offers, the piggies and the farm's icons above; the booster
+// wheel and the jackpot go at the foot of the right column, the free coins at the foot of the left, the
+// timed task between the lives and the path with the daily quest's small entry beside it. The boosters'
+// small icon (PowerUpsItem) is left out of this scene: the wheel's own entry carries the same badge.
 void PlaceDailyRewards(engine::GameObject& level) {
     RegisterDailyRewardPanels();
 
@@ -27,12 +28,11 @@ void PlaceDailyRewards(engine::GameObject& level) {
 
     if (const TaskData* tasks = TaskList::Get()) JackpotModle::winnerName = tasks->winnerNames;
 
-    BuildFreeCoinsEntry(level, {-282, -115});
-    BuildJackpotItem(level, {-282, -280});
-    BuildDailyTaskEntry(level, {-282, -440});
     BuildDailyBoosterWheelItem(level, {282, -295});
-    BuildPowerUpsItem(level, {282, -440});
+    BuildJackpotItem(level, {282, -450});
+    BuildFreeCoinsEntry(level, {-282, -450});
     BuildLevelTask(level, {40, 395});
+    BuildDailyTaskEntry(level, {-171, 395});
 }
 
 }  // namespace app

@@ -83,14 +83,21 @@ GameObject& BuildPowerUpsItem(GameObject& level, Vec2 at) {
 }
 
 GameObject& BuildDailyTaskEntry(GameObject& level, Vec2 at) {
-    GameObject& holder = Holder(level, "DailyTasks", at);
+    // A small entry without a caption: it stands beside the timed task's card.
+    GameObject& holder = Child(level, "DailyTasks", {90, 90}, at);
     auto* daily = holder.AddComponent<EnterDaily>();
     auto* entry = holder.AddComponent<EnterDailyTask>();
-    const SideIcon icon =
-        Side(holder, "DailyTaskButton", "rewards/icon/tasks", Text(36), [entry] { entry->EnterButton(); });
-    daily->slot = engine::Handle<GameObject>(&icon.button->gameObject());
+    GameObject& icon = Child(holder, "DailyTaskButton", {84, 84}, {0, 0});
+    engine::Image* image = &Picture(icon, "rewards/icon/tasks", palette::kOrangeTop);
+    image->raycastTarget = true;
+    auto* button = icon.AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddListener(*button, [entry] { entry->EnterButton(); });
+    daily->slot = engine::Handle<GameObject>(&icon);
     entry->slot = daily->slot;
-    entry->tipPoint = engine::Handle<GameObject>(&Badge(icon.button->gameObject()));
+    GameObject& badge = Child(icon, "Badge", {34, 34}, {32, 32});
+    Picture(badge, "level/badge", palette::kRed);
+    entry->tipPoint = engine::Handle<GameObject>(&badge);
     return holder;
 }
 
