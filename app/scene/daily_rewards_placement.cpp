@@ -28,11 +28,14 @@ void PlaceDailyRewards(engine::GameObject& level) {
 
     if (const TaskData* tasks = TaskList::Get()) JackpotModle::winnerName = tasks->winnerNames;
 
-    BuildDailyBoosterWheelItem(level, {282, -295});
-    BuildJackpotItem(level, {282, -450});
-    BuildFreeCoinsEntry(level, {-282, -450});
-    BuildLevelTask(level, {40, 395});
-    BuildDailyTaskEntry(level, {-171, 395});
+    // Like the map's other icons they lie below the tab bar and the pages it slides in (the farm builds its
+    // pages later, just below the bar, so above these).
+    engine::GameObject* bar = level.FindChild("TabBar");
+    for (engine::GameObject* widget :
+         {&BuildDailyBoosterWheelItem(level, {282, -295}), &BuildJackpotItem(level, {282, -450}),
+          &BuildFreeCoinsEntry(level, {-282, -450}), &BuildLevelTask(level, {40, 395}),
+          &BuildDailyTaskEntry(level, {-171, 395})})
+        if (bar) widget->SetSiblingIndex(bar->siblingIndex());
 }
 
 }  // namespace app
