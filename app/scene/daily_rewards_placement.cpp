@@ -9,9 +9,9 @@
 
 namespace app {
 
-// The side columns hold the chests, the offers, the piggies and the farm's icons above; the booster
-// wheel and the jackpot go at the foot of the right column, the free coins at the foot of the left, the
-// timed task between the lives and the path with the daily quest's small entry beside it. The boosters'
+// The side columns hold the chests, the offers, the videos, the piggies and the farm's icons above; the
+// booster wheel and the free coins go at the foot of the left column, the jackpot at the foot of the right,
+// the timed task between the lives and the path with the daily quest's small entry beside it. The boosters'
 // small icon (PowerUpsItem) is left out of this scene: the wheel's own entry carries the same badge.
 void PlaceDailyRewards(engine::GameObject& level) {
     RegisterDailyRewardPanels();
@@ -32,7 +32,7 @@ void PlaceDailyRewards(engine::GameObject& level) {
     // pages later, just below the bar, so above these).
     engine::GameObject* bar = level.FindChild("TabBar");
     for (engine::GameObject* widget :
-         {&BuildDailyBoosterWheelItem(level, {282, -295}), &BuildJackpotItem(level, {282, -450}),
+         {&BuildDailyBoosterWheelItem(level, {-282, -295}), &BuildJackpotItem(level, {282, -450}),
           &BuildFreeCoinsEntry(level, {-282, -450}), &BuildLevelTask(level, {40, 395}),
           &BuildDailyTaskEntry(level, {-171, 395})})
         if (bar) widget->SetSiblingIndex(bar->siblingIndex());
