@@ -1,10 +1,10 @@
 #pragma once
 // What a host callback asks of the game, worked out from its method name and text alone, before anything
 // is granted: the strict reading of the texts and the check against the requests we made. Plain code, no
-// scene: SystemNotify acts on the verdict, and the callback fuzzer drives it with any text at all.
+// scene: SystemNotify acts on the verdict.
 //
-// Purchases and rewarded videos pay only for a request of ours that is outstanding, and settle it: a
-// confirmation repeated by the host, or sent unasked, is refused.
+// Purchases, shares and rewarded videos pay only for a request of ours that is outstanding, and settle it:
+// a confirmation repeated by the host, or sent unasked, is refused.
 #include <optional>
 #include <string>
 #include <string_view>
