@@ -164,7 +164,7 @@ void BuildRightIcons(GameObject& level) {
 }
 
 // Under the chests the sweet-gift offer (on its open-level pattern); under the calendar and the spin the
-// piggy bank and, once the coin piggy is switched on, the coin piggy.
+// piggy bank, once the coin piggy is switched on the coin piggy, and at the bottom today's videos.
 void BuildPiggyAndGift(GameObject& level) {
     auto* gift = Child(level, "SweetGift", {130, 150}, {-282, 50});
     auto* hobbin = gift->AddComponent<HobbinGiftItem>();
@@ -182,7 +182,7 @@ void BuildPiggyAndGift(GameObject& level) {
                                                                  [hobbin] { hobbin->OnButtonTaped(); });
 
     // Today's videos: the count of the day and one more to watch.
-    auto* video = Child(level, "DailyVideo", {130, 150}, {-282, -115});
+    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -300});
     SideIcon(*video, "VideoButton", "level/icon/video", {0, 10},
              MultiLanguage::GetLanguageStringById(kDailyVideoText), [] {
                  if (AudioManager* audio = AudioManager::instance())
