@@ -182,7 +182,7 @@ void BuildPiggyAndGift(GameObject& level) {
                                                                  [hobbin] { hobbin->OnButtonTaped(); });
 
     // Today's videos: the count of the day and one more to watch.
-    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -300});
+    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -130});
     SideIcon(*video, "VideoButton", "level/icon/video", {0, 10},
              MultiLanguage::GetLanguageStringById(kDailyVideoText), [] {
                  if (AudioManager* audio = AudioManager::instance())
@@ -192,7 +192,7 @@ void BuildPiggyAndGift(GameObject& level) {
 
     GameObject* piggySlot = Child(level, "Piggy", {150, 170}, {282, 40});
     engine::RectTransform::Of(BuildPiggyItem(*piggySlot).gameObject()).SetAnchoredPosition({0, 0});
-    GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {282, -130});
+    GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {150, 40});
     engine::RectTransform::Of(BuildPiggyBankIcon(*coinPiggySlot).gameObject()).SetAnchoredPosition({0, 0});
 }
 
