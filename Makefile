@@ -27,11 +27,13 @@ bench: release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 # The 260 match levels designed, solver-proven and packed again into assets/LevelsEn and assets/InputEn,
-# with their plain files and solutions under tools/levelgen (the same seed writes the same bytes).
+# with their plain files and solutions under tools/levelgen (the same seed writes the same bytes); and the
+# 500 pyramid layouts into assets/Map with their proven lines under tools/pyramidgen.
 levels: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target corvane_levelgen_tool
+	cmake --build --preset release -j $(JOBS) --target corvane_levelgen_tool corvane_pyramidgen_tool
 	./build/release/bin/corvane_levelgen --root . --threads 4
+	./build/release/bin/corvane_pyramidgen --root . --threads 4
 
 # The libFuzzer targets (clang) in build/fuzz, each run for FUZZ_SECONDS; new inputs go to build/fuzz/corpus,
 # the seeds in fuzz/corpus stay as they are, and a failing input is kept as build/fuzz/crash-*.

@@ -1,12 +1,46 @@
 #include "pyramid/game_manager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/settings.h"
+#include "engine/storage/preference_store.h"
+#include "engine/ui/text.h"
+#include "foundation/ciphers/cipher_keys.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/game_tables.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
+#include "foundation/panels/ui_manager.h"
+#include "foundation/panels/ui_tips.h"
+#include "foundation/remote/layout_download.h"
 #include "foundation/scene/boot_order.h"
+#include "foundation/scene/scene_manager.h"
+#include "foundation/scene/scene_mngr.h"
 #include "foundation/time/time_manager.h"
+#include "match/results/panel_continue.h"
+#include "pyramid/card.h"
+#include "pyramid/layout/cell_codes.h"
 #include "store/promotions/ad_manager.h"
+#include "store/system_porting.h"
+
+namespace {
+
+std::string EntryKey(int level) {
+    return "EnterLevel" + std::to_string(level) + "Count";
+}
+
+bool FixedAllTimeStage(int level) {
+    return std::find(GameTables::fixedAllTimeStage.begin(), GameTables::fixedAllTimeStage.end(), level) !=
+           GameTables::fixedAllTimeStage.end();
+}
+
+}  // namespace
 
 int GameManager::BootOrder() const {
     return boot_order::kGameManager;
@@ -21,14 +55,207 @@ void GameManager::Awake() {
     LevelDataManager::SetGameStartTimes(LevelDataManager::GameStartTimes() + 1);
     AdManager::Create(scene());
     TimeManager::Create();
+    // Each pyramid level entered through the switcher counts its video offers of more cards anew.
+    playScreenStarted_ =
+        SceneManager::playScreenStarted.Connect([] { PanelContinue::levelVideoAddCardsTimes = 0; });
+    if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(false);
+    if (engine::GameObject* root = world.Get()) root->SetActive(false);
 }
 
-void GameManager::Initialize() {
-    engine::log::Warn("GameManager: the pyramid mode is not built yet; no pyramid level is started");
+void GameManager::Start() {
+    const int level = StartPyramidLevelSetting();
+    if (level == 0) return;
+    // After the boot's own first frame, so the switchers have started.
+    Invoke("StartPyramidLevel", 0, [level] {
+        SceneManager* switcher = SceneManager::instance();
+        if (!switcher) {
+            engine::log::Error("start_pyramid_level {}: no pyramid switcher; the level is not started",
+                               level);
+            return;
+        }
+        engine::log::Info("start_pyramid_level: the mode selector holds the pyramid mode; going to level {}",
+                          level);
+        SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+        LevelDataManager::Instance().SetCurrentLevel(level);
+        switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
+    });
+}
+
+int GameManager::StartPyramidLevelSetting() {
+    const auto text = engine::Settings::Find("start_pyramid_level");
+    if (!text || text->empty()) return 0;
+    int level = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, level);
+    if (ec != std::errc() || ptr != end || level < 1 || level > GameTables::stageMax) {
+        engine::log::Error("start_pyramid_level must be a level from 1 to {}, not \"{}\"; ignored",
+                           GameTables::stageMax, *text);
+        return 0;
+    }
+    return level;
+}
+
+std::optional<pyramid::Layout> GameManager::LoadLayout(int level) {
+    if (level < 1 || level > GameTables::stageMax) {
+        engine::log::Error("GameManager: no layout for level {}", level);
+        return std::nullopt;
+    }
+    const std::string name = "Map/" + pyramid::LayoutLevelName(level);
+    const auto packaged = engine::Resources::LoadText(name);
+    if (!packaged) {
+        engine::log::Error("GameManager: the layout {} is not packaged", name);
+        return std::nullopt;
+    }
+    const std::string key = CipherKeys::LayoutKey();
+    // A download takes the packaged text's place only when it reads as a whole layout.
+    if (auto it = LayoutDownload::mapData.find(level); it != LayoutDownload::mapData.end()) {
+        pyramid::LayoutResult downloaded = pyramid::DecodeLayoutText(it->second, key);
+        if (downloaded.layout) return std::move(downloaded.layout);
+        engine::log::Warn(
+            "GameManager: the downloaded layout of level {} is refused ({}); the packaged one is used", level,
+            downloaded.error);
+    }
+    pyramid::LayoutResult read = pyramid::DecodeLayoutText(*packaged, key);
+    if (!read.layout) engine::log::Error("GameManager: the layout {} is refused: {}", name, read.error);
+    return std::move(read.layout);
+}
+
+float GameManager::TableScale(const pyramid::Layout& layout) {
+    if (layout.scale != 0) return layout.scale;
+    int minRow = 1000, maxRow = -1, minCol = 1000, maxCol = -1;
+    for (int l = 0; l < layout.layers; ++l)
+        for (int r = 0; r < layout.rows; ++r)
+            for (int c = 0; c < layout.columns; ++c)
+                if (layout.Cell(l, r, c) != 0) {
+                    minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
+                    minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
+                }
+    const int m = maxRow - minRow + 2;
+    const int r = maxCol - minCol + 2;
+    const float heightFit = 477.0f / (static_cast<float>(m / 2) * 170.5f);
+    float widthFit = 630.0f / (static_cast<float>(r / 2) * 108.9f);
+    if (r == 14) widthFit = 0.88f;
+    if (r == 15) widthFit = 0.8f;
+    if (r == 16) widthFit = 0.77f;
+    if (r == 18) widthFit = 0.69f;
+    const float fit = std::min(widthFit, m == 8 ? 0.8f : heightFit);
+    return std::min(fit, 1.2f);
+}
+
+float GameManager::TableLift(const pyramid::Layout& layout) {
+    if (!layout.cardPos.empty()) return 2.7f;
+    int minRow = 1000, maxRow = -1;
+    for (int l = 0; l < layout.layers; ++l)
+        for (int r = 0; r < layout.rows; ++r)
+            for (int c = 0; c < layout.columns; ++c)
+                if (layout.Cell(l, r, c) != 0) minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
+    return static_cast<float>(minRow + maxRow + 2 - layout.rows) + 2.7f;
 }
 
 void GameManager::ResetData() {
+    StopAllCoroutines();
+    CancelInvoke();
     canTouch = false;
+    canTouchUI = false;
     currentBlueCard = 0;
+    currentScore = 0;
+    currentStarCount = 0;
+    isGameOver = false;
+    started_ = false;
     GameTables::isEndGame = false;
+    board_ = pyramid::Board();
+    for (pyramid::Card* view : views_)
+        if (view) engine::Destroy(&view->gameObject());
+    views_.clear();
+    // (The switch back to the level scene shows the match mode's screens again.)
+    if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(false);
+    if (engine::GameObject* root = world.Get()) root->SetActive(false);
+    // The pyramid level map is not in this scene: leaving a pyramid level returns to the match mode's
+    // level scene, and with it to the match mode.
+    SceneMngr::currrentGame = CurrentGame::Corvane;
+}
+
+void GameManager::LeaveWithNotice(const std::string& reason) {
+    engine::log::Error("GameManager: level {} cannot be dealt: {}", level_, reason);
+    UITips::content = "This level cannot be played right now.";
+    UIManager::Instance().OpenPanel(UIPanelType::UITips);
+    if (SceneMngr* scenes = SceneMngr::Instance()) scenes->GotoSceneLevel();
+}
+
+void GameManager::Initialize() {
+    ResetData();
+    SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+    LevelDataManager& levels = LevelDataManager::Instance();
+    level_ = levels.CurrentLevel();
+    levels.SetCurrentScore(0);
+    unDoPrice = 60;
+    const std::optional<pyramid::Layout> layout = LoadLayout(level_);
+    if (!layout) {
+        LeaveWithNotice("no valid layout");
+        return;
+    }
+    const int entries = engine::PlayerPrefs::GetInt(EntryKey(level_), 0) + 1;
+    engine::PlayerPrefs::SetInt(EntryKey(level_), entries);
+    std::random_device device;
+    const std::uint32_t seed = dealSeed ? dealSeed(level_) : device();
+    cardValueAdd = static_cast<int>(seed % 10);
+    pyramid::DealOptions options;
+    options.level = level_;
+    options.openLevels = levels.OpenLevelsCount();
+    options.ufo = engine::PlayerPrefs::GetInt("UFO", 0) == 1;
+    options.variant = FixedAllTimeStage(level_) ? 1 : entries;
+    options.cardValueAdd = cardValueAdd;
+    options.seed = seed;
+    board_.Deal(*layout, options);
+    board_.onTaskCard = [](int, int delta) { (void)delta; };
+    SystemPorting::SendMesseageToAndroid(SystemPorting::kEnterStageBase + level_);
+
+    // The pyramid play screen stands alone: the match mode's screens go while it shows.
+    if (SceneMngr* scenes = SceneMngr::Instance()) {
+        if (engine::GameObject* level = scenes->objLevel.Get()) level->SetActive(false);
+        if (engine::GameObject* game = scenes->objGame.Get()) game->SetActive(false);
+    }
+    if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(true);
+    if (engine::GameObject* root = world.Get()) root->SetActive(true);
+    tableScale_ = TableScale(*layout);
+    tableLift_ = TableLift(*layout);
+    if (engine::GameObject* slot = saveSlot.Get())
+        slot->SetActive(layout->UsesSave() && level_ >= kSaveFromLevel);
+    BuildViews();
+    const int tableCount = static_cast<int>(board_.tableCardList().size());
+    const float wait = std::max(layout->handCardCount * 0.05f + 0.8f, tableCount * 0.05f + 0.75f);
+    StartCoroutine(StartSequence(wait));
+}
+
+void GameManager::BuildViews() {
+    engine::GameObject* root = world.Get();
+    if (!root) return;
+    for (int id = 0; id < static_cast<int>(board_.cards().size()); ++id) {
+        pyramid::Card& view = pyramid::Card::Create(*root);
+        view.cardId = id;
+        view.gameObject().SetName("PyramidCard" + std::to_string(id));
+        views_.push_back(&view);
+        // Dealt from above the screen; the table settles in table order, the draw pile after it.
+        view.transform().SetLocalPosition({0, 20, 0});
+    }
+    Refresh();
+}
+
+engine::Routine GameManager::StartSequence(float wait) {
+    co_await engine::Wait(wait);
+    board_.Reveal();
+    Refresh();
+    co_await engine::Wait(0.2f);
+    // The start banner of the pyramid screen: a short pause, then the first draw.
+    co_await engine::Wait(0.5f);
+    NotifyStartTipFinish();
+}
+
+void GameManager::NotifyStartTipFinish() {
+    if (isGameOver || started_) return;
+    started_ = true;
+    board_.Draw();
+    canTouch = true;
+    canTouchUI = true;
+    AfterMove(pyramid::TapResult::Drawn);
 }

@@ -1,25 +1,127 @@
 #pragma once
-// The pyramid mode's controller. The match flow never plays the pyramid mode, but the controller stands
-// in the scene all the same: its creation counts the game start and creates the promotion manager and the
-// network-corrected clock, the first panel framework gates its card taps, and the scene switch reaches it
-// in its pyramid branches.
+// The pyramid mode's controller. Its creation counts the game start and creates the promotion manager and
+// the network-corrected clock in either card mode. In the pyramid mode it
+// plays one level: it reads the level's layout (a valid download before the packaged text), deals the
+// table, the draw pile and the boss jokers, runs the start sequence to the first draw, turns taps into
+// the board's moves and shows them, and ends the level into the shared won and lost panels or the
+// more-cards offer. The rules themselves are the Board's (pyramid/board).
 //
-// The pyramid level itself (dealing, picking rules, tools, bonus cards) comes with the pyramid mode; until
-// then starting a level is refused with a log line.
+// The scene gives it its play screen (pyramid/prefabs): the UI group, the world root of the cards, the
+// table root, the goal panel, the score and the piles' counters, the undo button and the save slot.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/lifetime.h"
+#include "engine/core/math.h"
+#include "engine/core/signal.h"
+#include "engine/time/routine.h"
 #include "foundation/scene/pyramid_controller.h"
+#include "pyramid/board/board.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace pyramid {
+class Card;
+}
 
 class GameManager : public PyramidController {
   public:
+    // Where the piles lie in the controller's units (the world root's frame).
+    static constexpr engine::Vec3 handPos{-0.25f, -11.22f, 0};
+    static constexpr engine::Vec3 usedPos{3.5f, -10.26f, 0};
+    static constexpr engine::Vec3 bossPos{-3.99f, -10.26f, 0};
+    static constexpr engine::Vec3 savePos{7.911f, -10.26f, 0};
+    // The world root's scale: the controller's units to world units.
+    static constexpr float kWorldScale = 0.375f;
+    // The save slot is used from this level on.
+    static constexpr int kSaveFromLevel = 16;
+
     // The scene's controller, set when it is created.
     static GameManager* instance() { return instance_.Get(); }
 
     int BootOrder() const override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
     void Initialize() override;
     void ResetData() override;
+    void NotifyStartTipFinish() override;
+    void UseTool3(int count, int from, int matchCount) override;
+    void Fail() override;
+    void RecycleAllCard() override;
+    bool UnDo() override;
+    int GoldCardsLeft() const override;
+
+    // The level-won sequence; nothing once the level is over.
+    void Pass();
+    // The more-cards offer of a level with no move left.
+    void AddMove();
+    // The end check after a move, and what it decides.
+    void OnPickComplete();
+    // The undo button: a stored undo, or coins at the rising price.
+    void OnUndoButton();
+    // A tap on a card view or the save slot, as the frame's tap handler finds it.
+    void TapCard(int cardId);
+    void TapSaveSlot();
+
+    // The layout of a level: the packaged text, or a valid download in its place. Refused (logged) when
+    // neither reads.
+    static std::optional<pyramid::Layout> LoadLayout(int level);
+    // The table's scale and lift for a layout (from its extent, or its own scale).
+    static float TableScale(const pyramid::Layout& layout);
+    static float TableLift(const pyramid::Layout& layout);
+    // The developer setting that opens a pyramid level straight after the start (0 when unset).
+    static int StartPyramidLevelSetting();
+
+    // The seed of a level's deal (the ranks the layout leaves random, the rank offset): random unless a
+    // test or the content check fixes it.
+    static inline std::function<std::uint32_t(int level)> dealSeed;
+
+    const pyramid::Board& board() const { return board_; }
+    const std::vector<pyramid::Card*>& cardViews() const { return views_; }
+    int cardValueAdd = 0;
+    bool canTouchUI = false;
+    bool started() const { return started_; }
+
+    // Set by the scene.
+    engine::Handle<engine::GameObject> playScreen;
+    engine::Handle<engine::GameObject> world;
+    engine::Handle<engine::GameObject> saveSlot;  // "ImageSaveFrame"
+    engine::Handle<engine::Text> textScore, textTarget, textGold, textBlue, textCombo, textHand, textBoss,
+        textLevel, textStreak, textUndoPrice;
 
   private:
+    engine::Routine StartSequence(float wait);
+    engine::Routine PassSequence();
+    engine::Routine FailSequence();
+    engine::Routine BonusRoutine(pyramid::PendingBonus bonus);
+    void AfterMove(pyramid::TapResult result);
+    void Refresh();
+    void RefreshHud();
+    engine::Vec3 RestingPlace(int cardId, int& order) const;
+    void LeaveWithNotice(const std::string& reason);
+    void BuildViews();
+    int HitCard(engine::Vec2 worldPoint) const;
+
+    pyramid::Board board_;
+    std::vector<pyramid::Card*> views_;
+    int level_ = 0;
+    float tableScale_ = 1;
+    float tableLift_ = 0;
+    engine::Vec2 pan_{};
+    double clock_ = 0;
+    bool started_ = false;
+    bool recycled_ = false;
+    bool starsRecorded_ = false;
+    engine::Connection playScreenStarted_;
+
     static inline engine::Handle<GameManager> instance_;
 };

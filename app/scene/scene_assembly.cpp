@@ -37,6 +37,7 @@
 #include "localisation/scene_fonts.h"
 #include "match/prefabs/card_prefab.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/prefabs/pyramid_screen.h"
 #include "rewards/reward_links_install.h"
 
 namespace app {
@@ -113,8 +114,8 @@ void BuildScene(engine::Scene& scene) {
     // The scene's two fonts: each chain draws every script of the text table.
     SceneFonts::Install(*mngr);
     // The pyramid mode's screens are not in this scene: its switcher holds empty groups and records Main.
-    managers->CreateChild("SceneManager")->AddComponent<SceneManager>();
-    managers->CreateChild("GameManager")->AddComponent<GameManager>();
+    auto* switcher = managers->CreateChild("SceneManager")->AddComponent<SceneManager>();
+    auto* pyramidController = managers->CreateChild("GameManager")->AddComponent<GameManager>();
     BuildAvatar(game, *managers);
 
     // Foundation widgets: the level scene's scenery, the coin counter on both screens, the gold cards,
@@ -131,6 +132,9 @@ void BuildScene(engine::Scene& scene) {
     PlaceStore(level, game, *managers);
     PlaceLevelScene(level, *managers);
     PlaceFarm(level, *managers);
+
+    // The pyramid mode's play screen, the switcher's play group, above the two screens.
+    pyramid::BuildPyramidScreen(*canvas, *pyramidController, *switcher);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
     BuildPanelManager(*canvas);

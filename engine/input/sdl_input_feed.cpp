@@ -42,6 +42,8 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::W;
         case SDL_SCANCODE_1:
             return Key::Alpha1;
+        case SDL_SCANCODE_P:
+            return Key::P;
         default:
             return Key::Unknown;
     }

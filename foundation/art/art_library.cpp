@@ -35,6 +35,7 @@ struct Library {
         art::AddFlagRecipes(book);
         art::AddFarmRecipes(book);
         art::AddDailyRewardRecipes(book);
+        art::AddPyramidRecipes(book);
     }
 };
 

@@ -37,6 +37,8 @@ void AddFlagRecipes(RecipeBook& book);
 void AddFarmRecipes(RecipeBook& book);
 // The daily rewards: the jackpot pinball, the daily tasks and the booster wheel.
 void AddDailyRewardRecipes(RecipeBook& book);
+// The pyramid mode's card overlays and its save slot.
+void AddPyramidRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

@@ -20,6 +20,29 @@ class PyramidController : public engine::Component {
     // scene's play gate starts. Nothing in the game sets it.
     static inline int openLevel = 0;
 
+    // What the shared panels and boosters reach of a pyramid level while the mode selector holds the
+    // pyramid mode. A controller that cannot do one refuses (the defaults do nothing; UnDo returns false).
+    // The start banner has finished: the first draw, then input on.
+    virtual void NotifyStartTipFinish() {}
+    // `count` more cards for the draw pile (the more-cards panel, its video, the extra-cards wheel).
+    virtual void UseTool3(int count, int from, int matchCount) { (void)count, (void)from, (void)matchCount; }
+    // The lost sequence; nothing once the level is over.
+    virtual void Fail() {}
+    // Every card back to the pool, once.
+    virtual void RecycleAllCard() {}
+    // Takes the newest move back; false when there is none.
+    virtual bool UnDo() { return false; }
+    // Gold cards still on the table (the more-cards panel's give-up tip counts them).
+    virtual int GoldCardsLeft() const { return 0; }
+
+    // The undo price in coins shared by both modes' undo buttons: 60 at each level start, 30 more after
+    // each paid undo.
+    static inline int unDoPrice = 60;
+    // The level's score and stars so far; the shared won panel records them.
+    int currentScore = 0;
+    int currentStarCount = 0;
+    bool isGameOver = false;
+
     // While false the controller ignores taps on its cards.
     bool canTouch = false;
     // Blue cards taken in this pyramid level; while above 0 the level scores double.

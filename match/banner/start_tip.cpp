@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
 
@@ -101,7 +102,9 @@ void StartTip::Update() {
 
 void StartTip::OnAnimationFinish() {
     running_ = false;
-    // The other mode's controller takes over from its banner; the bottom promotion bar goes away.
+    // The pyramid controller takes over from its banner; the bottom promotion bar goes away.
+    if (SceneMngr::currrentGame == CurrentGame::SolitairePyramid)
+        if (PyramidController* pyramid = PyramidController::instance()) pyramid->NotifyStartTipFinish();
     Show(objCorvane, false);
     if (PanelLinks::hideBottomAds) PanelLinks::hideBottomAds();
 }

@@ -10,6 +10,8 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/scene/pyramid_controller.h"
+#include "foundation/scene/scene_mngr.h"
 #include "match/board/corvane.h"
 #include "match/undo/corvane_undo.h"
 #include "store/system_porting.h"
@@ -48,6 +50,10 @@ void BooosterUndo::RefreshContent() {
 }
 
 bool BooosterUndo::UseBooster() {
+    if (SceneMngr::currrentGame == CurrentGame::SolitairePyramid) {
+        PyramidController* pyramid = PyramidController::instance();
+        return pyramid != nullptr && pyramid->UnDo();
+    }
     Corvane* corvane = Corvane::Instance();
     if (!corvane) {
         engine::log::Error("BooosterUndo: no board to undo on");

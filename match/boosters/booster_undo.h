@@ -3,6 +3,7 @@
 // by 30 after each paid undo (60 first, for the whole run of the game).
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
+#include "foundation/scene/pyramid_controller.h"
 
 namespace engine {
 class Button;
@@ -15,8 +16,9 @@ class BooosterUndo : public engine::Component {
   public:
     static constexpr int kFirstPrice = 60;
     static constexpr int kPriceStep = 30;
-    // The coin price of the next paid undo.
-    static inline int unDoPrice = kFirstPrice;
+    // The coin price of the next paid undo, shared with the pyramid mode's undo button (which starts it
+    // at 60 again on each pyramid level).
+    static inline int& unDoPrice = PyramidController::unDoPrice;
 
     engine::GameObject* objHave = nullptr;
     engine::GameObject* objNo = nullptr;

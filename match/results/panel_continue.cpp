@@ -1,5 +1,8 @@
 #include "match/results/panel_continue.h"
 
+#include "foundation/scene/pyramid_controller.h"
+#include "foundation/scene/scene_mngr.h"
+
 #include <cmath>
 #include <string>
 
@@ -57,7 +60,19 @@ void PanelContinue::AddTodayAddByVideoTimes() {
     PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + 1);
 }
 
+namespace {
+// The pyramid level under way, while the mode selector holds the pyramid mode.
+PyramidController* PyramidLevel() {
+    if (SceneMngr::currrentGame != CurrentGame::SolitairePyramid) return nullptr;
+    return PyramidController::instance();
+}
+}  // namespace
+
 bool PanelContinue::LevelRunning() {
+    if (SceneMngr::currrentGame == CurrentGame::SolitairePyramid) {
+        const PyramidController* pyramid = PyramidLevel();
+        return pyramid != nullptr && !pyramid->isGameOver;
+    }
     const Corvane* board = Corvane::Instance();
     return board != nullptr && !board->isFinish && board->isActiveAndEnabled();
 }
@@ -67,6 +82,10 @@ bool PanelContinue::AddCardsToStock(int cards) {
     if (!LevelRunning()) {
         engine::log::Error("PanelContinue: no level running to add {} cards to", cards);
         return false;
+    }
+    if (PyramidController* pyramid = PyramidLevel()) {
+        pyramid->UseTool3(cards, 0, 0);
+        return true;
     }
     board->AddCardsToLeftCards(cards);
     return true;
@@ -246,11 +265,17 @@ void PanelContinue::ButtonEndGame() {
         Sound(SoundName::button_taped);
         closing_ = true;
         OnCloseAnimationFinshied();
+        if (PyramidController* pyramid = PyramidLevel()) {
+            pyramid->Fail();
+            return;
+        }
         if (Corvane* board = Corvane::Instance()) board->Clear();
         if (Avatar* avatar = Avatar::Instance()) avatar->DoSad2(true);
         UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
         return;
     }
+    // The pyramid level's tip counts the gold cards still on its table.
+    if (const PyramidController* pyramid = PyramidLevel()) leftCardsCount = pyramid->GoldCardsLeft();
     engine::GameObject* tip = nullptr;
     if (leftCardsCount < kFewCardsLeft) {
         tip = goldcardTip.Get();

@@ -5,6 +5,7 @@
 #include "foundation/avatar/avatar.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "match/board/corvane.h"
 
@@ -15,7 +16,12 @@ void PanelQuitLevel::OnEnter() {
 
 void PanelQuitLevel::OK() {
     Corvane* board = Corvane::Instance();
-    if (board == nullptr) {
+    PyramidController* pyramid =
+        SceneMngr::currrentGame == CurrentGame::SolitairePyramid ? PyramidController::instance() : nullptr;
+    if (pyramid) {
+        pyramid->RecycleAllCard();
+        pyramid->Fail();
+    } else if (board == nullptr) {
         engine::log::Error("PanelQuitLevel: no level to give up");
     } else {
         board->Clear();

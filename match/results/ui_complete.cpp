@@ -13,6 +13,7 @@
 #include "foundation/data/pref_keys.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scene/level_scene_links.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
 #include "match/score/score_add.h"
@@ -89,9 +90,13 @@ void UIComplete::OnEnter() {
         SystemPorting::OpenBigAd();
     }
 
-    // The pyramid map's records of the level: the match mode has no pyramid score or stars.
-    DataManager::SetStageScore(level, 0);
-    DataManager::SetStageStars(level, 0);
+    // The pyramid map's records of the level: the pyramid level's score and best stars; the match mode
+    // has no pyramid score or stars.
+    const PyramidController* pyramid =
+        SceneMngr::currrentGame == CurrentGame::SolitairePyramid ? PyramidController::instance() : nullptr;
+    DataManager::SetStageScore(level, pyramid ? pyramid->currentScore : 0);
+    DataManager::SetStageStars(
+        level, pyramid ? std::max(DataManager::GetStageStars(level), pyramid->currentStarCount) : 0);
 
     CardGold::SetCount(CardGold::Count() + CardGold::collectCardCount);
     if (auto* t = textCardCount.Get()) t->SetText("+" + std::to_string(CardGold::collectCardCount));

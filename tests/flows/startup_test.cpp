@@ -119,8 +119,11 @@ TEST(StartupFlow, ThePyramidControllerCountsTheStartAndCreatesTheClock) {
     EXPECT_FALSE(GameManager::instance()->canTouch);
     EXPECT_EQ(GameManager::instance()->currentBlueCard, 0);
 
+    // Started directly, it deals the current level's pyramid layout; leaving returns to the match mode.
     GameManager::instance()->Initialize();
-    EXPECT_TRUE(world.log().Contains("no pyramid level is started"));
+    EXPECT_FALSE(GameManager::instance()->board().tableCardList().empty());
+    GameManager::instance()->ResetData();
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::Corvane);
 }
 
 // The program itself, as the README runs it without a window.

@@ -1,0 +1,386 @@
+// The pyramid level in play: taps on the table, the draw pile, the boss jokers and the save slot; the
+// views following the board; the end check and the level's end; undo and the bonuses' timing.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_space.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/avatar/avatar.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
+#include "pyramid/card.h"
+#include "pyramid/game_manager.h"
+
+namespace {
+
+constexpr float kMoveSeconds = 0.3f;
+
+void Sound(const char* name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect(name);
+}
+
+void SetText(const engine::Handle<engine::Text>& handle, const std::string& text) {
+    if (engine::Text* t = handle.Get()) t->SetText(text);
+}
+
+// A goal slot shows only when the level has that goal.
+void ShowSlot(const engine::Handle<engine::Text>& handle, bool show) {
+    if (engine::Text* t = handle.Get())
+        if (engine::Transform* slot = t->transform().parent()) slot->gameObject().SetActive(show);
+}
+
+}  // namespace
+
+void GameManager::Update() {
+    clock_ += engine::Time::deltaTime();
+    if (!started_ || isGameOver || !canTouch) return;
+    if (engine::Input::GetDeveloperKeyDown(engine::Key::P)) {
+        Pass();
+        return;
+    }
+    if (!engine::Input::GetMouseButtonDown()) return;
+    const engine::Vec2 pointer = engine::Input::mousePosition();
+    // A button or a panel over the table takes the tap; the play screen's own backdrop does not.
+    if (const engine::EventSystem* events = engine::EventSystem::current()) {
+        const auto over = events->RaycastAll(pointer);
+        if (!over.empty() && over.front()->name() != "PyramidBackground") return;
+    }
+    const engine::Vec3 point = engine::ui_space::ScreenToWorld(pointer, 0);
+    engine::GameObject* root = world.Get();
+    if (!root) return;
+    const engine::Vec3 local = root->transform().InverseTransformPoint(point);
+    if (engine::GameObject* slot = saveSlot.Get(); slot && slot->activeInHierarchy()) {
+        const engine::Vec3 at = slot->transform().localPosition();
+        if (std::abs(local.x - at.x) <= pyramid::Card::kHalfWidth * 1.1f &&
+            std::abs(local.y - at.y) <= pyramid::Card::kHalfHeight * 1.1f && board_.savedCard() < 0) {
+            TapSaveSlot();
+            return;
+        }
+    }
+    const int hit = HitCard({local.x, local.y});
+    if (hit >= 0) TapCard(hit);
+}
+
+int GameManager::HitCard(engine::Vec2 p) const {
+    int best = -1, bestOrder = -1;
+    for (const pyramid::Card* view : views_) {
+        if (!view || !view->gameObject().activeSelf()) continue;
+        const pyramid::Pile pile = board_.PileOf(view->cardId);
+        if (pile != pyramid::Pile::Table && pile != pyramid::Pile::Hand && pile != pyramid::Pile::Boss &&
+            pile != pyramid::Pile::Saved)
+            continue;
+        const engine::Transform& t = view->transform();
+        const float s = t.localScale().x;
+        const engine::Vec3 at = t.localPosition();
+        if (std::abs(p.x - at.x) > pyramid::Card::kHalfWidth * s ||
+            std::abs(p.y - at.y) > pyramid::Card::kHalfHeight * s)
+            continue;
+        if (view->order() > bestOrder) best = view->cardId, bestOrder = view->order();
+    }
+    return best;
+}
+
+void GameManager::TapCard(int cardId) {
+    if (!started_ || isGameOver || !canTouch) return;
+    if (board_.PileOf(cardId) == pyramid::Pile::Saved) {
+        TapSaveSlot();
+        return;
+    }
+    const pyramid::TapResult result = board_.Tap(cardId, clock_);
+    switch (result) {
+        case pyramid::TapResult::Ignored:
+            return;
+        case pyramid::TapResult::Covered:
+            // A covered card shakes and nothing else happens: no end check.
+            Sound("CantPick");
+            if (Avatar* avatar = Avatar::Instance()) avatar->DoNotMatch();
+            if (pyramid::Card* view = views_[static_cast<std::size_t>(cardId)])
+                engine::DoShakePosition(view->transform(), 0.5f, {0.3f, 0, 0});
+            return;
+        case pyramid::TapResult::Refused:
+            Sound("CantPick");
+            if (Avatar* avatar = Avatar::Instance()) avatar->DoNotMatch();
+            break;
+        default:
+            Sound(result == pyramid::TapResult::Drawn ? "PickHandCard" : "PickTableCard");
+            break;
+    }
+    AfterMove(result);
+}
+
+void GameManager::TapSaveSlot() {
+    if (!started_ || isGameOver || !canTouch) return;
+    AfterMove(board_.TapSaveSlot());
+}
+
+void GameManager::AfterMove(pyramid::TapResult result) {
+    (void)result;
+    for (pyramid::PendingBonus bonus : board_.TakeStartedBonuses())
+        StartCoroutine(BonusRoutine(bonus));
+    Refresh();
+    OnPickComplete();
+}
+
+void GameManager::OnPickComplete() {
+    if (isGameOver) return;
+    switch (board_.OnPickComplete()) {
+        case pyramid::Verdict::Pass:
+            Pass();
+            break;
+        case pyramid::Verdict::Fail:
+            Fail();
+            break;
+        case pyramid::Verdict::AddMove:
+            AddMove();
+            break;
+        case pyramid::Verdict::None:
+            break;
+    }
+}
+
+engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
+    canTouch = false;
+    switch (bonus) {
+        case pyramid::PendingBonus::Red:
+        case pyramid::PendingBonus::Blue:
+            co_await engine::Wait(1.5f);
+            board_.DiscardWasteTop();
+            Refresh();
+            for (int id : board_.BonusTargets(bonus)) {
+                board_.CollectCard(id);
+                Refresh();
+                co_await engine::Wait(0.1f);
+            }
+            co_await engine::Wait(0.5f);
+            break;
+        case pyramid::PendingBonus::Candy:
+            co_await engine::Wait(1.5f);
+            board_.DiscardWasteTop();
+            board_.AddHandCards(3);
+            Refresh();
+            co_await engine::Wait(0.5f);
+            break;
+        case pyramid::PendingBonus::Leaf:
+            for (int i = 0; i < 5; ++i) {
+                board_.AddHandCards(1);
+                Refresh();
+                co_await engine::Wait(0.1f);
+            }
+            co_await engine::Wait(0.8f);
+            break;
+    }
+    board_.FinishPending();
+    canTouch = true;
+    OnPickComplete();
+}
+
+void GameManager::UseTool3(int count, int from, int matchCount) {
+    (void)from, (void)matchCount;
+    if (!started_ || isGameOver || count <= 0) return;
+    board_.ClearUnDo();
+    board_.AddHandCards(count);
+    Refresh();
+}
+
+bool GameManager::UnDo() {
+    if (!started_ || isGameOver || !board_.UnDo()) {
+        engine::log::Info("GameManager: nothing to undo");
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+void GameManager::OnUndoButton() {
+    if (!started_ || isGameOver) return;
+    if (DataManager::GetUnDoCount() > 0) {
+        if (UnDo()) DataManager::ChangeUnDoCount(-1);
+        return;
+    }
+    if (DataManager::GetGoldCount() < unDoPrice) {
+        if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::GoldShop);
+        return;
+    }
+    if (!UnDo()) return;
+    DataManager::ChangeGoldCount(-unDoPrice);
+    unDoPrice += 30;
+    RefreshHud();
+}
+
+int GameManager::GoldCardsLeft() const {
+    int gold = 0;
+    for (int id : board_.tableCardList())
+        if (board_.card(id).isGold) ++gold;
+    return gold;
+}
+
+void GameManager::Pass() {
+    if (isGameOver || !started_) return;
+    isGameOver = true;
+    board_.SetGameOver();
+    canTouch = false;
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoSmile3(true);
+    StartCoroutine(PassSequence());
+}
+
+engine::Routine GameManager::PassSequence() {
+    co_await engine::Wait(1.2f);
+    // What is left scores its pass bonus.
+    currentScore = board_.currentScore + board_.PassBonus();
+    Sound("pass");
+    RefreshHud();
+    co_await engine::Wait(1.0f);
+    const pyramid::Board& board = board_;
+    const float f =
+        static_cast<float>(currentScore) / (static_cast<float>(board.targetScore()) * 10.0f / 3.0f);
+    currentStarCount = f >= 0.78f ? 3 : f >= 0.54f ? 2 : f >= 0.3f ? 1 : 0;
+    LevelDataManager& levels = LevelDataManager::Instance();
+    levels.SetCurrentScore(currentScore);
+    // Stars are recorded, and the next level opened, once: when the level is won.
+    if (!starsRecorded_) {
+        starsRecorded_ = true;
+        levels.SetLevelStarCount(level_, currentStarCount);
+        if (levels.OpenLevelsCount() < level_ + 1) levels.SetOpenLevelsCount(level_ + 1);
+    }
+    UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
+}
+
+void GameManager::Fail() {
+    if (isGameOver || !started_) return;
+    isGameOver = true;
+    board_.SetGameOver();
+    canTouch = false;
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoSad1();
+    StartCoroutine(FailSequence());
+}
+
+engine::Routine GameManager::FailSequence() {
+    co_await engine::Wait(0.25f);
+    UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
+    co_await engine::Wait(0.25f);
+    RecycleAllCard();
+}
+
+void GameManager::AddMove() {
+    if (isGameOver) return;
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoFear1(true);
+    Invoke("AddMove", 0.5f, [this] {
+        if (!isGameOver) UIManager::Instance().OpenPanel(UIPanelType::UIAddMovesAndBoosters);
+    });
+}
+
+void GameManager::RecycleAllCard() {
+    // Each card goes back to the pool once, however often this is asked.
+    if (recycled_) return;
+    recycled_ = true;
+    for (pyramid::Card* view : views_)
+        if (view) view->gameObject().SetActive(false);
+}
+
+engine::Vec3 GameManager::RestingPlace(int id, int& order) const {
+    const pyramid::CardState& card = board_.card(id);
+    const auto indexIn = [id](const std::vector<int>& pile) {
+        return static_cast<int>(std::find(pile.begin(), pile.end(), id) - pile.begin());
+    };
+    const pyramid::Layout& layout = board_.layout();
+    switch (board_.PileOf(id)) {
+        case pyramid::Pile::Table: {
+            const int i = indexIn(board_.tableCardList());
+            order = 1000 + card.x * 400 + i * 4;
+            engine::Vec3 at{(static_cast<float>(card.z) - layout.columns * 0.5f + 1) * 1.5f,
+                            (layout.rows * 0.5f - static_cast<float>(card.y) - 1) * 2.1f, -0.1f * card.x};
+            return {at.x * tableScale_ + pan_.x, at.y * tableScale_ + tableLift_ + pan_.y, at.z};
+        }
+        case pyramid::Pile::Hand: {
+            const int i = indexIn(board_.handCardList());
+            order = 3000 + i * 4;
+            return handPos + engine::Vec3{-0.02f * static_cast<float>(i), 0, -0.1f * static_cast<float>(i)};
+        }
+        case pyramid::Pile::Used: {
+            const int i = indexIn(board_.usedCardList());
+            order = 4000 + i * 4;
+            return usedPos;
+        }
+        case pyramid::Pile::Boss: {
+            const int i = indexIn(board_.bossCardList());
+            order = 5000 + i * 4;
+            return bossPos + engine::Vec3{0.15f * static_cast<float>(i), 0, 0};
+        }
+        case pyramid::Pile::Saved:
+            order = 6000;
+            return savePos;
+        case pyramid::Pile::None:
+            break;
+    }
+    order = 0;
+    return {0, -30, 0};
+}
+
+void GameManager::Refresh() {
+    for (pyramid::Card* view : views_) {
+        if (!view) continue;
+        int order = 0;
+        const engine::Vec3 at = RestingPlace(view->cardId, order);
+        const pyramid::Pile pile = board_.PileOf(view->cardId);
+        view->gameObject().SetActive(pile != pyramid::Pile::None && !recycled_);
+        pyramid::CardState shown = board_.card(view->cardId);
+        if (pile == pyramid::Pile::Hand && shown.isBack) shown.isPressed = false;
+        view->Show(shown, order);
+        const float scale = pile == pyramid::Pile::Table ? tableScale_ : 1.1f;
+        engine::Transform& t = view->transform();
+        if (t.localPosition() != at) engine::DoLocalMove(t, at, kMoveSeconds);
+        if (t.localScale().x != scale) engine::DoScale(t, {scale, scale, 1}, kMoveSeconds);
+    }
+    // Cards dealt during play (bonuses, more cards) get views of their own.
+    if (views_.size() < board_.cards().size() && world.Get()) {
+        const std::size_t first = views_.size();
+        for (std::size_t id = first; id < board_.cards().size(); ++id) {
+            pyramid::Card& view = pyramid::Card::Create(*world.Get());
+            view.cardId = static_cast<int>(id);
+            view.gameObject().SetName("PyramidCard" + std::to_string(id));
+            view.transform().SetLocalPosition({-15, handPos.y, 0});
+            views_.push_back(&view);
+        }
+        Refresh();
+        return;
+    }
+    currentScore = board_.currentScore;
+    currentBlueCard = board_.currentBlueCard;
+    LevelDataManager::Instance().SetCurrentScore(currentScore);
+    RefreshHud();
+}
+
+void GameManager::RefreshHud() {
+    const pyramid::Board& b = board_;
+    SetText(textScore, std::to_string(currentScore));
+    SetText(textTarget, std::to_string(b.targetScore()));
+    SetText(textGold, std::to_string(b.currentTargetCard) + "/" + std::to_string(b.targetCard()));
+    ShowSlot(textBlue, b.blueCardCount() > 0);
+    ShowSlot(textCombo, b.targetCombo() > 0);
+    if (engine::Text* boss = textBoss.Get()) boss->gameObject().SetActive(!b.bossCardList().empty());
+    SetText(textBlue, b.blueCardCount() > 0
+                          ? std::to_string(b.currentBlueCard) + "/" + std::to_string(b.blueCardCount())
+                          : std::string());
+    SetText(textCombo, b.targetCombo() > 0
+                           ? std::to_string(b.currentTargetCombo) + "/" + std::to_string(b.targetCombo())
+                           : std::string());
+    SetText(textHand, std::to_string(b.handCardList().size()));
+    SetText(textBoss, std::to_string(b.bossCardList().size()));
+    SetText(textLevel, "Level " + std::to_string(level_));
+    // The streak shows from 3; two digits at most.
+    SetText(textStreak,
+            b.currentCombo >= 3 ? "x" + std::to_string(std::min(b.currentCombo, 99)) : std::string());
+    SetText(textUndoPrice, DataManager::GetUnDoCount() > 0 ? std::to_string(DataManager::GetUnDoCount())
+                                                           : std::to_string(unDoPrice));
+}

@@ -1,0 +1,232 @@
+// The pyramid mode played end to end in the headless world: the mode selector set, a shipped level
+// opened on the pyramid play screen, its proven line tapped card by card to the shared won panel, a level
+// lost through the more-cards offer and through the leave-level panel, undo on the play screen's button,
+// the save slot, and layouts that cannot be used.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
+#include "foundation/remote/layout_download.h"
+#include "foundation/scene/scene_mngr.h"
+#include "match/results/panel_continue.h"
+#include "match/results/panel_quit_level.h"
+#include "pyramid/card.h"
+#include "pyramid/game_manager.h"
+#include "rewards/lives/lives_model.h"
+#include "tests/support/pyramid_harness.h"
+#include "tools/pyramidgen/design.h"
+#include "tools/pyramidgen/solver.h"
+
+namespace {
+
+using testing_support::HeadlessWorld;
+using testing_support::PyramidHarness;
+
+std::vector<pyramidgen::Move> ShippedLine(int level) {
+    // The lines lie beside the generator, next to the assets the tests run on.
+    const char* assets = std::getenv("CORVANE_ASSETS");
+    const std::filesystem::path root =
+        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
+    const std::filesystem::path file =
+        root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt");
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return pyramidgen::ParseLine(text).value_or(std::vector<pyramidgen::Move>{});
+}
+
+bool UIOpen(const std::string& name) {
+    const auto open = UIManager::Instance().OpenPanelNames();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+class PyramidFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LayoutDownload::mapData.clear();
+        SceneMngr::currrentGame = CurrentGame::Corvane;
+    }
+    void TearDown() override {
+        GameManager::dealSeed = nullptr;
+        LayoutDownload::mapData.clear();
+        SceneMngr::currrentGame = CurrentGame::Corvane;
+    }
+    void Play(const std::vector<pyramidgen::Move>& line) {
+        for (const pyramidgen::Move& m : line) {
+            switch (m.kind) {
+                case pyramidgen::Move::Draw:
+                    pyramid.Draw();
+                    break;
+                case pyramidgen::Move::Take:
+                    pyramid.TapCard(m.card);
+                    break;
+                case pyramidgen::Move::Boss:
+                    pyramid.TapBoss();
+                    break;
+                case pyramidgen::Move::Save:
+                    pyramid.TapSaveSlot();
+                    break;
+            }
+            // A leaf's five cards and a bonus's takes land before the next move.
+            if (pyramid.controller().board().pendingBonus() > 0) world.Advance(2.5);
+        }
+    }
+
+    HeadlessWorld world;
+    PyramidHarness pyramid{world};
+};
+
+TEST_F(PyramidFlow, TheTutorialLevelIsPlayedToTheWonPanelAndRecordsItsStarsOnce) {
+    ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
+    GameManager& game = pyramid.controller();
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
+    EXPECT_TRUE(world.Find("PyramidPlay")->activeInHierarchy());
+    EXPECT_EQ(game.board().usedCardList().size(), 1u);  // the automatic first draw
+    EXPECT_FALSE(game.board().CanUnDo());
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), 0);
+    Play(ShippedLine(1));
+    EXPECT_TRUE(game.isGameOver);
+    world.Advance(3);
+    EXPECT_TRUE(UIOpen("UIComplete"));
+    EXPECT_GE(game.currentStarCount, 1);
+    EXPECT_GE(game.currentScore, game.board().targetScore());
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), game.currentStarCount);
+    EXPECT_GE(LevelDataManager::Instance().OpenLevelsCount(), 2);
+    EXPECT_EQ(DataManager::GetStageStars(1), game.currentStarCount);
+    // A second pass request once the game is over changes nothing.
+    const int score = game.currentScore;
+    game.Pass();
+    world.Advance(3);
+    EXPECT_EQ(game.currentScore, score);
+}
+
+TEST_F(PyramidFlow, BlockerLevelsArePlayedToTheWonPanel) {
+    // Bandages, a key with its locks, moss and vines and a blue card; moss and vines with arrows, a chain,
+    // a leaf, a joker, a boss joker and a combo goal.
+    for (int level : {71, 170}) {
+        ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
+        Play(ShippedLine(level));
+        world.Advance(3);
+        ASSERT_TRUE(UIOpen("UIComplete")) << level;
+        UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
+        world.Advance(1);
+    }
+}
+
+TEST_F(PyramidFlow, AStuckLevelOffersMoreCardsAndGivingUpLosesIt) {
+    // Draw every card without taking any: with nothing left to take the offer opens.
+    ASSERT_TRUE(pyramid.Enter(2, 5));
+    GameManager& game = pyramid.controller();
+    while (!game.board().handCardList().empty() && !game.isGameOver)
+        pyramid.Draw();
+    // Take whatever still adjoins (gold cards excepted) until nothing does.
+    for (std::vector<int> takeable = game.board().HaveCardToPick(); !takeable.empty();
+         takeable = game.board().HaveCardToPick()) {
+        const auto plain = std::find_if(takeable.begin(), takeable.end(),
+                                        [&](int id) { return !game.board().card(id).isGold; });
+        if (plain == takeable.end() || game.isGameOver) break;
+        pyramid.TapCard(*plain);
+    }
+    if (game.isGameOver || !game.board().HaveCardToPick().empty())
+        GTEST_SKIP() << "this deal never got stuck";
+    world.Advance(1);
+    ASSERT_TRUE(UIOpen("UIAddMovesAndBoosters"));
+    EXPECT_FALSE(game.isGameOver);
+    const int lives = LivesModel::Instance().CurrentLives();
+    PanelContinue::Instance()->ButtonEndGame();
+    EXPECT_EQ(PanelContinue::leftCardsCount, game.GoldCardsLeft());
+    PanelContinue::Instance()->ButtonEndGame();
+    world.Advance(1);
+    EXPECT_TRUE(game.isGameOver);
+    EXPECT_TRUE(UIOpen("UIFailed"));
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(2), 0);
+}
+
+TEST_F(PyramidFlow, LeavingTheLevelLosesItAndPutsEveryCardAway) {
+    ASSERT_TRUE(pyramid.Enter(3, 9));
+    GameManager& game = pyramid.controller();
+    PanelManager::instance()->EnterPanel(PanelType::QuitLevel);
+    world.Step();
+    auto* quit = dynamic_cast<PanelQuitLevel*>(PanelManager::instance()->GetPanel(PanelType::QuitLevel));
+    ASSERT_NE(quit, nullptr);
+    quit->OK();
+    quit->OK();  // a second confirm recycles nothing twice
+    world.Advance(1);
+    EXPECT_TRUE(game.isGameOver);
+    EXPECT_TRUE(UIOpen("UIFailed"));
+    for (const pyramid::Card* view : game.cardViews())
+        EXPECT_FALSE(view->gameObject().activeSelf());
+}
+
+TEST_F(PyramidFlow, TheUndoButtonTakesBackDrawsTakesAndTheSaveSlotForAStoredUndoOrRisingCoins) {
+    ASSERT_TRUE(pyramid.Enter(17, pyramidgen::DealSeed(17)));
+    GameManager& game = pyramid.controller();
+    ASSERT_TRUE(world.Find("ImageSaveFrame")->activeInHierarchy());
+    const int waste = game.board().currentValue;
+    const std::size_t hand = game.board().handCardList().size();
+    // Park the waste top (the next card is drawn), then take it back.
+    pyramid.TapSaveSlot();
+    ASSERT_GE(game.board().savedCard(), 0);
+    EXPECT_EQ(game.board().handCardList().size(), hand - 1);
+    DataManager::ChangeUnDoCount(1 - DataManager::GetUnDoCount());
+    pyramid.TapUndo();
+    EXPECT_EQ(game.board().savedCard(), -1);
+    EXPECT_EQ(game.board().currentValue, waste);
+    EXPECT_EQ(DataManager::GetUnDoCount(), 0);
+    // A draw, undone for coins: 60, then 90.
+    DataManager::ChangeGoldCount(500 - DataManager::GetGoldCount());
+    pyramid.Draw();
+    EXPECT_EQ(game.board().handCardList().size(), hand - 1);
+    pyramid.TapUndo();
+    EXPECT_EQ(game.board().handCardList().size(), hand);
+    EXPECT_EQ(DataManager::GetGoldCount(), 440);
+    EXPECT_EQ(GameManager::unDoPrice, 90);
+    // A take and a fetch from the save slot, each undone.
+    const std::vector<pyramidgen::Move> line = ShippedLine(17);
+    ASSERT_FALSE(line.empty());
+    const auto take = std::find_if(line.begin(), line.end(),
+                                   [](const auto& m) { return m.kind == pyramidgen::Move::Take; });
+    std::vector<pyramidgen::Move> prefix(line.begin(), take + 1);
+    Play(prefix);
+    const int score = game.board().currentScore;
+    ASSERT_GT(score, 0);
+    pyramid.TapUndo();
+    EXPECT_LT(game.board().currentScore, score);
+    EXPECT_EQ(GameManager::unDoPrice, 120);
+    // With nothing left to undo the button charges nothing.
+    while (game.board().CanUnDo())
+        pyramid.TapUndo();
+    const int coins = DataManager::GetGoldCount();
+    pyramid.TapUndo();
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
+}
+
+TEST_F(PyramidFlow, ABadDownloadFallsBackAndAnUnknownLevelReturnsWithoutALife) {
+    LayoutDownload::mapData[4] = "<html>captive portal</html>";
+    ASSERT_TRUE(pyramid.Enter(4, 3));
+    EXPECT_FALSE(pyramid.controller().board().tableCardList().empty());
+    const int lives = LivesModel::Instance().CurrentLives();
+    EXPECT_FALSE(pyramid.Enter(0, 3));
+    world.Advance(2);
+    EXPECT_TRUE(pyramid.controller().cardViews().empty());
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives);
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::Corvane);
+}
+
+TEST_F(PyramidFlow, APyramidLevelInPlayLooksFinished) {
+    ASSERT_TRUE(pyramid.Enter(170, pyramidgen::DealSeed(170)));
+    world.Advance(1);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pyramid_level.png";
+    ASSERT_TRUE(world.Screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+}  // namespace

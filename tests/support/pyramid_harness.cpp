@@ -1,0 +1,77 @@
+#include "tests/support/pyramid_harness.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/scene/scene_manager.h"
+#include "foundation/scene/scene_mngr.h"
+#include "pyramid/card.h"
+#include "pyramid/game_manager.h"
+
+namespace testing_support {
+
+bool PyramidHarness::Enter(int level, std::uint32_t seed) {
+    // From the level scene, as a player who has seen the title's intro.
+    if (!world_.started() && !world_.EnterLevelScene()) return false;
+    world_.Advance(0.5);
+    GameManager::dealSeed = [seed](int l) { return seed != 0 ? seed : static_cast<std::uint32_t>(l); };
+    SceneManager* switcher = SceneManager::instance();
+    if (!switcher || !GameManager::instance()) return false;
+    SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+    // A level is played once it is open: the open count decides the boss jokers.
+    LevelDataManager& levels = LevelDataManager::Instance();
+    if (levels.OpenLevelsCount() < level) levels.SetOpenLevelsCount(level);
+    levels.SetCurrentLevel(level);
+    switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
+    for (int i = 0; i < 100 && !GameManager::instance()->started(); ++i)
+        world_.Advance(0.1);
+    world_.Advance(0.4);
+    return GameManager::instance()->started();
+}
+
+GameManager& PyramidHarness::controller() const {
+    return *GameManager::instance();
+}
+
+void PyramidHarness::TapCard(int cardId, double seconds) {
+    const auto& views = controller().cardViews();
+    if (cardId < 0 || cardId >= static_cast<int>(views.size())) {
+        engine::log::Error("pyramid harness: no card {}", cardId);
+        return;
+    }
+    const engine::Vec3 at = views[static_cast<std::size_t>(cardId)]->transform().position();
+    world_.TapWorld(at.x, at.y);
+    world_.Advance(seconds);
+}
+
+void PyramidHarness::Draw(double seconds) {
+    const auto& hand = controller().board().handCardList();
+    if (hand.empty()) return;
+    TapCard(hand.back(), seconds);
+}
+
+void PyramidHarness::TapBoss(double seconds) {
+    const auto& boss = controller().board().bossCardList();
+    if (boss.empty()) return;
+    TapCard(boss.back(), seconds);
+}
+
+void PyramidHarness::TapSaveSlot(double seconds) {
+    const int saved = controller().board().savedCard();
+    if (saved >= 0) {
+        TapCard(saved, seconds);
+        return;
+    }
+    engine::GameObject* slot = controller().saveSlot.Get();
+    if (!slot) return;
+    const engine::Vec3 at = slot->transform().position();
+    world_.TapWorld(at.x, at.y);
+    world_.Advance(seconds);
+}
+
+void PyramidHarness::TapUndo(double seconds) {
+    world_.TapObject("ButtonUndo");
+    world_.Advance(seconds);
+}
+
+}  // namespace testing_support

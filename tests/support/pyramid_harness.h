@@ -1,0 +1,36 @@
+#pragma once
+// The pyramid mode in the headless world: the mode selector set to the pyramid mode and a level opened
+// on the pyramid play screen through its switcher, as the developer setting start_pyramid_level does;
+// taps on the controller's card views, its draw pile, boss jokers and save slot.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/headless_world.h"
+
+class GameManager;
+
+namespace testing_support {
+
+class PyramidHarness {
+  public:
+    explicit PyramidHarness(HeadlessWorld& world) : world_(world) {}
+
+    // Starts the world in the level scene when it has not started, fixes the deal's seed (`seed`, or the
+    // level number when 0), opens the levels up to `level`, opens `level` and waits until the first draw
+    // has been made.
+    bool Enter(int level, std::uint32_t seed = 0);
+    GameManager& controller() const;
+
+    // Taps a card view where it lies on screen, then lets `seconds` pass.
+    void TapCard(int cardId, double seconds = 0.4);
+    void Draw(double seconds = 0.4);
+    void TapBoss(double seconds = 0.4);
+    void TapSaveSlot(double seconds = 0.4);
+    void TapUndo(double seconds = 0.4);
+
+  private:
+    HeadlessWorld& world_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,78 @@
+// Every shipped level's proven line played through the game itself: the pyramid play screen opened on
+// the level in the headless world, each move tapped where the player taps it, to the shared won panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "foundation/panels/ui_manager.h"
+#include "pyramid/game_manager.h"
+#include "tests/support/pyramid_harness.h"
+#include "tools/pyramidgen/design.h"
+
+namespace {
+
+constexpr int kLevelsPerCase = 25;
+
+std::vector<pyramidgen::Move> LineOf(int level) {
+    const char* assets = std::getenv("CORVANE_ASSETS");
+    const std::filesystem::path root =
+        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
+    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
+    return pyramidgen::ParseLine(std::string(std::istreambuf_iterator<char>(in), {}))
+        .value_or(std::vector<pyramidgen::Move>{});
+}
+
+class GameReplay : public ::testing::TestWithParam<int> {
+  protected:
+    void TearDown() override { GameManager::dealSeed = nullptr; }
+};
+
+TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
+    testing_support::HeadlessWorld::Options options;
+    options.frameSeconds = 1.0f / 30;
+    testing_support::HeadlessWorld world(options);
+    testing_support::PyramidHarness pyramid(world);
+    for (int level = GetParam(); level < GetParam() + kLevelsPerCase; ++level) {
+        ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
+        GameManager& game = pyramid.controller();
+        for (const pyramidgen::Move& m : LineOf(level)) {
+            ASSERT_FALSE(game.isGameOver) << level;
+            switch (m.kind) {
+                case pyramidgen::Move::Draw:
+                    pyramid.Draw(0.34);
+                    break;
+                case pyramidgen::Move::Take:
+                    pyramid.TapCard(m.card, 0.34);
+                    break;
+                case pyramidgen::Move::Boss:
+                    pyramid.TapBoss(0.34);
+                    break;
+                case pyramidgen::Move::Save:
+                    pyramid.TapSaveSlot(0.34);
+                    break;
+            }
+            if (game.board().pendingBonus() > 0) world.Advance(2.5);
+        }
+        world.Advance(2.5);
+        const auto open = UIManager::Instance().OpenPanelNames();
+        ASSERT_NE(std::find(open.begin(), open.end(), "UIComplete"), open.end()) << level;
+        EXPECT_GE(game.currentStarCount, 1) << level;
+        UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
+        world.Advance(0.5);
+    }
+}
+
+std::vector<int> Cases() {
+    std::vector<int> firsts;
+    for (int level = 1; level <= pyramidgen::kLevelCount; level += kLevelsPerCase)
+        firsts.push_back(level);
+    return firsts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameReplay, ::testing::ValuesIn(Cases()));
+
+}  // namespace
