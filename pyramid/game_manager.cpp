@@ -9,12 +9,14 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
+#include "engine/core/transform.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
 #include "foundation/ciphers/cipher_keys.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/game_tables.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/effects/effect_manager.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/panels/ui_tips.h"
@@ -207,7 +209,16 @@ void GameManager::Initialize() {
     options.cardValueAdd = cardValueAdd;
     options.seed = seed;
     board_.Deal(*layout, options);
-    board_.onTaskCard = [](int, int delta) { (void)delta; };
+    // Each take's points rise from the card (blue digits once a blue card has been taken).
+    board_.onScore = [this](int cardId, int points) {
+        currentBlueCard = board_.currentBlueCard;
+        EffectManager* effects = EffectManager::instance();
+        if (!effects || cardId < 0 || cardId >= static_cast<int>(views_.size()) ||
+            !views_[static_cast<std::size_t>(cardId)])
+            return;
+        effects->ShowPickCardScoreEffect(
+            points, views_[static_cast<std::size_t>(cardId)]->transform().position(), 2, 1);
+    };
     SystemPorting::SendMesseageToAndroid(SystemPorting::kEnterStageBase + level_);
 
     // The pyramid play screen stands alone: the match mode's screens go while it shows.
@@ -218,6 +229,9 @@ void GameManager::Initialize() {
     if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(true);
     if (engine::GameObject* root = world.Get()) root->SetActive(true);
     tableScale_ = TableScale(*layout);
+    pan_ = {};
+    canScale_ = canMove_ = level_ != 1;
+    isScale_ = isMove_ = false;
     tableLift_ = TableLift(*layout);
     if (engine::GameObject* slot = saveSlot.Get())
         slot->SetActive(layout->UsesSave() && level_ >= kSaveFromLevel);

@@ -68,6 +68,11 @@ class GameManager : public PyramidController {
     void OnPickComplete();
     // The undo button: a stored undo, or coins at the rising price.
     void OnUndoButton();
+    // Pinch and pan of the table (from level 4): the scale stays in [0.6, 1.2], the pan in x in [-3, 3],
+    // and drags of up to 100 pixels leave the table where it is.
+    void MapScale();
+    float tableScale() const { return tableScale_; }
+    engine::Vec2 tablePan() const { return pan_; }
     // A tap on a card view or the save slot, as the frame's tap handler finds it.
     void TapCard(int cardId);
     void TapSaveSlot();
@@ -104,7 +109,7 @@ class GameManager : public PyramidController {
     engine::Routine FailSequence();
     engine::Routine BonusRoutine(pyramid::PendingBonus bonus);
     void AfterMove(pyramid::TapResult result);
-    void Refresh();
+    void Refresh(bool immediate = false);
     void RefreshHud();
     engine::Vec3 RestingPlace(int cardId, int& order) const;
     void LeaveWithNotice(const std::string& reason);
@@ -117,6 +122,8 @@ class GameManager : public PyramidController {
     float tableScale_ = 1;
     float tableLift_ = 0;
     engine::Vec2 pan_{};
+    bool canScale_ = true, isScale_ = false, canMove_ = true, isMove_ = false;
+    float touchDistanceStart_ = 0, mapScaleX_ = 1, moveStartX_ = 0, mapMoveX_ = 0;
     double clock_ = 0;
     bool started_ = false;
     bool recycled_ = false;

@@ -45,6 +45,7 @@ void ShowSlot(const engine::Handle<engine::Text>& handle, bool show) {
 void GameManager::Update() {
     clock_ += engine::Time::deltaTime();
     if (!started_ || isGameOver || !canTouch) return;
+    MapScale();
     if (engine::Input::GetDeveloperKeyDown(engine::Key::P)) {
         Pass();
         return;
@@ -70,6 +71,45 @@ void GameManager::Update() {
     }
     const int hit = HitCard({local.x, local.y});
     if (hit >= 0) TapCard(hit);
+}
+
+void GameManager::MapScale() {
+    if (level_ < 4) return;
+    const auto& touches = engine::Input::touches();
+    bool moved = false;
+    if (canScale_) {
+        if (!isScale_ && touches.size() == 2) {
+            touchDistanceStart_ = (touches[0].position - touches[1].position).Length();
+            mapScaleX_ = tableScale_;
+            isScale_ = true;
+        } else if (isScale_) {
+            if (touches.size() < 2) {
+                isScale_ = false;
+            } else {
+                const float distance = (touches[0].position - touches[1].position).Length();
+                tableScale_ = std::clamp(mapScaleX_ + (distance - touchDistanceStart_) * 0.002f, 0.6f, 1.2f);
+                moved = true;
+            }
+        }
+    }
+    if (canMove_) {
+        if (!isMove_ && touches.size() == 1) {
+            moveStartX_ = touches[0].position.x;
+            mapMoveX_ = pan_.x;
+            isMove_ = true;
+        } else if (isMove_) {
+            if (touches.size() != 1) {
+                isMove_ = false;
+            } else {
+                const float c = (touches[0].position.x - moveStartX_) * 0.005f;
+                if (std::abs(c) > 0.5f) {
+                    pan_.x = std::clamp(mapMoveX_ + c, -3.0f, 3.0f);
+                    moved = true;
+                }
+            }
+        }
+    }
+    if (moved) Refresh(true);
 }
 
 int GameManager::HitCard(engine::Vec2 p) const {
@@ -327,7 +367,7 @@ engine::Vec3 GameManager::RestingPlace(int id, int& order) const {
     return {0, -30, 0};
 }
 
-void GameManager::Refresh() {
+void GameManager::Refresh(bool immediate) {
     for (pyramid::Card* view : views_) {
         if (!view) continue;
         int order = 0;
@@ -339,6 +379,12 @@ void GameManager::Refresh() {
         view->Show(shown, order);
         const float scale = pile == pyramid::Pile::Table ? tableScale_ : 1.1f;
         engine::Transform& t = view->transform();
+        if (immediate && pile == pyramid::Pile::Table) {
+            engine::DoKill(t);
+            t.SetLocalPosition(at);
+            t.SetLocalScale({scale, scale, 1});
+            continue;
+        }
         if (t.localPosition() != at) engine::DoLocalMove(t, at, kMoveSeconds);
         if (t.localScale().x != scale) engine::DoScale(t, {scale, scale, 1}, kMoveSeconds);
     }

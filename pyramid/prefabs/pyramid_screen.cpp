@@ -12,6 +12,7 @@
 #include "foundation/scene/scene_manager.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/num_show_score.h"
 
 namespace pyramid {
 namespace {
@@ -114,6 +115,8 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     screen->SetActive(false);
     world->SetActive(false);
     switcher.playGo.push_back(engine::Handle<GameObject>(screen));
+    // The blue score pop-up the effects holder copies.
+    Num_ShowScore::Register();
 }
 
 }  // namespace pyramid

@@ -362,3 +362,16 @@ TEST(PyramidSaveSlot, ParkFetchAndTheirUndo) {
 }
 
 }  // namespace
+
+#include "pyramid/num_show_score.h"
+
+namespace {
+
+TEST(PyramidScoreDigits, IntegerDigitsClampedAtZero) {
+    EXPECT_EQ(pyramid::Num_ShowScore::DigitsOf(0), std::vector<int>{0});
+    EXPECT_EQ(pyramid::Num_ShowScore::DigitsOf(2050), (std::vector<int>{2, 0, 5, 0}));
+    EXPECT_EQ(pyramid::Num_ShowScore::DigitsOf(-40), std::vector<int>{0});
+    EXPECT_EQ(pyramid::Num_ShowScore::DigitsOf(16777217), (std::vector<int>{1, 6, 7, 7, 7, 2, 1, 7}));
+}
+
+}  // namespace

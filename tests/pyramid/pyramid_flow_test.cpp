@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/input/input.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
@@ -227,6 +228,46 @@ TEST_F(PyramidFlow, APyramidLevelInPlayLooksFinished) {
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pyramid_level.png";
     ASSERT_TRUE(world.Screenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<engine::Touch> Touches(std::vector<engine::Vec2> at) {
+    std::vector<engine::Touch> touches;
+    for (std::size_t i = 0; i < at.size(); ++i)
+        touches.push_back({static_cast<int>(i), at[i], {}, engine::Touch::Phase::Moved});
+    return touches;
+}
+
+TEST_F(PyramidFlow, PinchScalesAndDragsPanTheTableFromLevelFourWithinTheirBounds) {
+    for (int level : {3, 5}) {
+        ASSERT_TRUE(pyramid.Enter(level, 7)) << level;
+        GameManager& game = pyramid.controller();
+        const float scale = game.tableScale();
+        engine::Input::SetTouches(Touches({{100, 600}, {300, 600}}));
+        world.Step();
+        engine::Input::SetTouches(Touches({{100, 600}, {400, 600}}));  // 100 px wider: +0.2
+        world.Step();
+        engine::Input::SetTouches({});
+        world.Step();
+        if (level < 4) {
+            EXPECT_EQ(game.tableScale(), scale);
+            continue;
+        }
+        EXPECT_NEAR(game.tableScale(), std::clamp(scale + 0.2f, 0.6f, 1.2f), 1e-4f);
+        engine::Input::SetTouches(Touches({{300, 600}}));
+        world.Step();
+        engine::Input::SetTouches(Touches({{380, 600}}));  // 80 px: ignored
+        world.Step();
+        EXPECT_EQ(game.tablePan().x, 0);
+        engine::Input::SetTouches(Touches({{1300, 600}}));  // 1000 px: 5 units, held at 3
+        world.Step();
+        EXPECT_EQ(game.tablePan().x, 3);
+        engine::Input::SetTouches({});
+        world.Step();
+    }
 }
 
 }  // namespace

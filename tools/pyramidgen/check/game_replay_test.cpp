@@ -33,7 +33,7 @@ class GameReplay : public ::testing::TestWithParam<int> {
 
 TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
     testing_support::HeadlessWorld::Options options;
-    options.frameSeconds = 1.0f / 30;
+    options.frameSeconds = 0.1f;  // every wait of the level lasts whole frames of this length
     testing_support::HeadlessWorld world(options);
     testing_support::PyramidHarness pyramid(world);
     for (int level = GetParam(); level < GetParam() + kLevelsPerCase; ++level) {
@@ -43,16 +43,16 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
             ASSERT_FALSE(game.isGameOver) << level;
             switch (m.kind) {
                 case pyramidgen::Move::Draw:
-                    pyramid.Draw(0.34);
+                    pyramid.Draw(0.4);
                     break;
                 case pyramidgen::Move::Take:
-                    pyramid.TapCard(m.card, 0.34);
+                    pyramid.TapCard(m.card, 0.4);
                     break;
                 case pyramidgen::Move::Boss:
-                    pyramid.TapBoss(0.34);
+                    pyramid.TapBoss(0.4);
                     break;
                 case pyramidgen::Move::Save:
-                    pyramid.TapSaveSlot(0.34);
+                    pyramid.TapSaveSlot(0.4);
                     break;
             }
             if (game.board().pendingBonus() > 0) world.Advance(2.5);
