@@ -182,7 +182,7 @@ void BuildPiggyAndGift(GameObject& level) {
                                                                  [hobbin] { hobbin->OnButtonTaped(); });
 
     // Today's videos: the count of the day and one more to watch.
-    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -130});
+    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -105});
     SideIcon(*video, "VideoButton", "level/icon/video", {0, 10},
              MultiLanguage::GetLanguageStringById(kDailyVideoText), [] {
                  if (AudioManager* audio = AudioManager::instance())
