@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/host.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/offscreen_backend.h"
 #include "engine/render/window_backend.h"
@@ -103,16 +104,18 @@ int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
     auto pauseConnection = window->onPause().Connect([&](bool paused) { game.SetPaused(paused); });
     auto* clock = engine::DeviceClock::Installed();
     double last = clock->MonotonicSeconds();
+    // The game steps at its target rate whether or not anything moves, so every timer, tween and routine
+    // keeps its time; a frame that draws what the window already shows is not drawn again (the window
+    // skips it), which is what lets a still screen rest. The pacer holds the rate without vsync.
+    engine::FramePacer pacer;
     while (!window->quitRequested() && !engine::Host::QuitRequested()) {
         window->PumpEvents();
         double now = clock->MonotonicSeconds();
         float dt = static_cast<float>(now - last);
         last = now;
         game.Frame(dt);
-        // Keep to the target frame rate; vsync may hold us lower already.
-        int fps = std::max(engine::Time::targetFrameRate(), 1);
-        double frameEnd = now + 1.0 / fps;
-        double wait = frameEnd - clock->MonotonicSeconds();
+        const double next = pacer.NextFrameAt(clock->MonotonicSeconds(), engine::Time::targetFrameRate());
+        const double wait = next - clock->MonotonicSeconds();
         if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_feed.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ struct WindowBackend::Impl {
     std::unordered_map<std::uint64_t, CachedTexture> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<Rgba8> straight;
+    // What the window shows now: a frame that would draw the same is not drawn or shown again.
+    FrameSignature shown;
+    std::uint64_t framesShown = 0;
 
     ~Impl() {
         for (auto& [id, cached] : textures)
@@ -68,6 +72,7 @@ struct WindowBackend::Impl {
         SDL_GetRendererOutputSize(renderer, &outW, &outH);
         SDL_GetWindowSize(window, &winW, &winH);
         const Viewport before = view;
+        shown.Invalidate();
         view = Letterbox(outW, outH, aspectWidth, aspectHeight);
         PointerSpace space;
         space.windowSize = {static_cast<float>(winW), static_cast<float>(winH)};
@@ -291,6 +296,11 @@ void WindowBackend::SetDesignAspect(int width, int height) {
 
 void WindowBackend::Present(const DrawList& list, Color clear) {
     Impl& m = *impl_;
+    if (!m.shown.Update(list, clear, m.view)) {
+        m.DropDeadTextures();
+        return;
+    }
+    ++m.framesShown;
     SDL_Renderer* r = m.renderer;
     SDL_RenderSetViewport(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
@@ -331,6 +341,10 @@ void WindowBackend::PumpEvents() {
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                         m.UpdateLayout();
                         break;
+                    // The window's pixels were lost: the next frame is drawn whatever it holds.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        m.shown.Invalidate();
+                        break;
                     // On a desktop, losing the focus is not a pause; a minimised window is.
                     case SDL_WINDOWEVENT_MINIMIZED:
                         m.SetPaused(m.minimised, true);
@@ -344,11 +358,19 @@ void WindowBackend::PumpEvents() {
                         break;
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                m.shown.Invalidate();
+                break;
             default:
                 m.feed.Handle(event);
                 break;
         }
     }
+}
+
+std::uint64_t WindowBackend::framesShown() const {
+    return impl_->framesShown;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // and feeds the window's input to engine::Input. Textures go to the GPU once per Texture id and are
 // freed once the Texture is gone.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,10 @@ class WindowBackend : public RenderBackend {
     // The letterboxed rect the game draws into, in drawable pixels.
     int width() const override;
     int height() const override;
+    // Draws and shows the frame, unless it would draw exactly what the window already shows.
     void Present(const DrawList& list, Color clear) override;
+    // Frames actually drawn and shown (not those skipped as unchanged).
+    std::uint64_t framesShown() const;
 
     // Call once a frame, before the scene's frame: starts Input's frame, then reads every waiting event.
     void PumpEvents();
