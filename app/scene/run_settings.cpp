@@ -15,10 +15,10 @@ namespace app {
 namespace {
 
 // Every setting the game reads (the README's table).
-constexpr std::array<std::string_view, 12> kKnownKeys = {
+constexpr std::array<std::string_view, 13> kKnownKeys = {
     "log_level",   "developer_keys",      "server_scheme",  "server_host",          "level_key",
     "layout_key",  "fonts.dir",           "host_behaviour", "host_answer_delay_ms", "host_offerwall_coins",
-    "start_level", "start_pyramid_level",
+    "start_level", "start_pyramid_level", "renderer",
 };
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_feed.h"
 #include "engine/render/frame_pacing.h"
@@ -25,6 +28,27 @@ std::uint8_t Byte(float v) {
 
 SDL_Rect ToSdl(const Viewport& v) {
     return {v.x, v.y, v.width, v.height};
+}
+
+// The OpenGL implementation behind an "opengl*" renderer, as the driver names it ("llvmpipe (LLVM 15.0.7,
+// 256 bits)"), or empty when it cannot be asked.
+std::string OpenGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+// Mesa's rasterisers that run on the processor: SDL's own software renderer draws our 2D frames with
+// far less work than OpenGL emulated on the processor does.
+bool IsSoftwareRasteriser(const std::string& glRenderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.find(name) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -216,12 +240,36 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
         log::Error("Window: cannot open a window ({})", SDL_GetError());
         return nullptr;
     }
+    // "auto" takes the accelerated renderer unless its OpenGL is only a rasteriser on the processor;
+    // "software" and "accelerated" force one (an accelerated one that cannot be made falls back).
+    std::string choice = Settings::Get("renderer", "auto");
+    if (choice != "auto" && choice != "software" && choice != "accelerated") {
+        log::Error("Window: the renderer '{}' is not one of auto, software or accelerated; using auto",
+                   choice);
+        choice = "auto";
+    }
     const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
                                SDL_RENDERER_SOFTWARE};
     for (Uint32 flags : attempts) {
+        if (choice == "software" && flags != SDL_RENDERER_SOFTWARE) continue;
         impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
         if (impl->renderer) break;
         log::Info("Window: no renderer with flags {:#x} ({})", flags, SDL_GetError());
+    }
+    if (impl->renderer && choice == "auto") {
+        if (const std::string gl = OpenGlRendererName(impl->renderer); IsSoftwareRasteriser(gl)) {
+            // A window holds one renderer at a time: the OpenGL one goes first, and comes back if the
+            // software one cannot be made.
+            SDL_DestroyRenderer(impl->renderer);
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+            if (impl->renderer)
+                log::Info(
+                    "Window: OpenGL here is '{}', a rasteriser on the processor: using SDL's software "
+                    "renderer (renderer = accelerated keeps OpenGL)",
+                    gl);
+            else
+                impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+        }
     }
     if (!impl->renderer) {
         log::Error("Window: no renderer at all ({})", SDL_GetError());
