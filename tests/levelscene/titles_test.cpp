@@ -1,6 +1,8 @@
 // The title overlay's play through the menu's gate, and the decorations' rules.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -76,6 +78,9 @@ TEST(Decorations, ACardShowsItsBackOnlyWhileTurnedAway) {
 
 TEST(TitleCards, RowsOfTitleCardsFallAndARecycledCardIsReusedBeforeANewOneIsMade) {
     panels_test::PanelTestWorld world;
+    // The rows' heights and speeds are drawn at random: a fixed draw in which the lowest row has landed
+    // by 1.6 s.
+    engine::Random::Global().Seed(1);
     RegisterTitleCard();
     engine::GameObject* overlay = world.canvas->CreateChild("StartGamePanel");
     auto* title = overlay->AddComponent<StartGamePanel>();
