@@ -1,7 +1,7 @@
 # The README's two commands: `make run` builds and starts the game, `make test` builds and passes the tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build release test test-long bench levels fuzz fuzz-ci format clean
+.PHONY: deps run build release test test-long tsan bench levels fuzz fuzz-ci format format-check clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -20,8 +20,18 @@ run: release
 test: build
 	cd build/dev && ctest --output-on-failure -j$(JOBS) -LE long
 
-test-long: build
+# The long tests (label long: the whole replay of every shipped deal, the store's long runs), then the
+# storage and audio tests under ThreadSanitizer.
+test-long: build tsan
 	cd build/dev && ctest --output-on-failure -j$(JOBS) -L long
+
+# The store's checkpoint thread and the mixer's audio thread under ThreadSanitizer, each program whole.
+TSAN_TESTS = test_engine_storage test_engine_audio
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TESTS) store_crash_child
+	@set -e; for t in $(TSAN_TESTS); do echo "== $$t under ThreadSanitizer"; \
+		(cd build/tsan && TSAN_OPTIONS=halt_on_error=1 CORVANE_ASSETS=$(CURDIR)/assets bin/$$t --gtest_shuffle); done
 
 bench: release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
@@ -60,6 +70,10 @@ fuzz-ci:
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# What CI checks: every C++ file of the tree as clang-format (the committed .clang-format) writes it.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -11,11 +11,34 @@ if(CORVANE_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(corvane_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+if(CORVANE_TSAN)
+  target_compile_options(corvane_warnings INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(corvane_warnings INTERFACE -fsanitize=thread)
+endif()
+
+# The layers as the build defines them, in their order: one line per module ("name|dirs|deps|recurse"),
+# written to module_layers.txt for the include check (tools/layers).
+function(corvane_record_layer name dirs deps recurse)
+  if(recurse)
+    set(recurse 1)
+  else()
+    set(recurse 0)
+  endif()
+  string(REPLACE ";" "," dirs "${dirs}")
+  string(REPLACE ";" "," deps "${deps}")
+  set_property(GLOBAL APPEND PROPERTY CORVANE_LAYERS "${name}|${dirs}|${deps}|${recurse}")
+endfunction()
+function(corvane_write_layers file)
+  get_property(layers GLOBAL PROPERTY CORVANE_LAYERS)
+  string(REPLACE ";" "\n" text "${layers}")
+  file(WRITE ${file} "${text}\n")
+endfunction()
 
 # corvane_module(name DIRS dir... [DEPS target...] [LIBS target...] [RECURSE])
 # A static library made of every .cpp under its folders; headers are included as "engine/core/x.h".
 function(corvane_module name)
   cmake_parse_arguments(M "RECURSE" "" "DIRS;DEPS;LIBS" ${ARGN})
+  corvane_record_layer(${name} "${M_DIRS}" "${M_DEPS}" ${M_RECURSE})
   set(sources "")
   foreach(dir IN LISTS M_DIRS)
     if(M_RECURSE)
@@ -36,11 +59,14 @@ function(corvane_module name)
   endif()
 endfunction()
 
-# corvane_tests(name DIR dir LIBS target... [LABELS label...])
-# One test program per folder under tests/; every test case runs in its own process.
+# corvane_tests(name DIR dir LIBS target... [SUPPORT lib] [LABELS label...] [WHOLE_SHARDS n])
+# One test program per folder under tests/. ctest runs every case in its own process, and each program
+# once whole and shuffled (whole.<name>); its main calls engine::ResetProcessState() before every test.
+# A program too long to run whole in CI gives WHOLE_SHARDS: its whole run is labelled long (make
+# test-long) and CI runs one shuffled slice of 1/n of its cases (slice.<name>).
 include(GoogleTest)
 function(corvane_tests name)
-  cmake_parse_arguments(T "" "DIR;SUPPORT" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;SUPPORT;WHOLE_SHARDS" "LIBS;LABELS" ${ARGN})
   if(NOT T_SUPPORT)
     set(T_SUPPORT test_support)
   endif()
@@ -49,9 +75,21 @@ function(corvane_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} ${T_SUPPORT} GTest::gtest_main GTest::gmock corvane_warnings)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${T_SUPPORT} test_reset_main GTest::gmock corvane_warnings)
   # Tests find the tree's files through this, never through __FILE__ (a compiler cache may make that relative).
   target_compile_definitions(${name} PRIVATE CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
+  # The whole program once, in a shuffled order, so state one case leaves behind fails here (gtest prints
+  # the seed to repeat an order with --gtest_random_seed).
+  add_test(NAME whole.${name} COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(whole_labels whole ${T_LABELS})
+  if(T_WHOLE_SHARDS)
+    list(APPEND whole_labels long)
+    add_test(NAME slice.${name} COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(slice.${name} PROPERTIES LABELS "whole;${T_LABELS}"
+      ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=0")
+  endif()
+  set_tests_properties(whole.${name} PROPERTIES LABELS "${whole_labels}"
+    ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()

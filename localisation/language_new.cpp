@@ -2,6 +2,9 @@
 
 #include "engine/storage/preference_store.h"
 #include "localisation/device_language.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(LanguageNew::currentLanguage, LanguageNew::languageChangeAction);
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "localisation/device_language.h"
 #include "localisation/language_names.h"
 #include "localisation/scene_fonts.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(MultiLanguage::languageChangeAction);
 
 std::string MultiLanguage::GetLanguageStringById(int id) {
     return std::string(Cell(id, "GetLanguageStringById").value_or(std::string_view{}));

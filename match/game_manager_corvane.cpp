@@ -20,6 +20,9 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "match/boosters/data_manager_corvane.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(GameManagerCorvane::isTestMode, GameManagerCorvane::isFailedTest, GameManagerCorvane::isAllOpen, GameManagerCorvane::isEditBottomMode, GameManagerCorvane::isFastGrow, GameManagerCorvane::isUseTestMap, GameManagerCorvane::isFastLevelUpTest, GameManagerCorvane::openLevel, GameManagerCorvane::useUnEncrytGameData, GameManagerCorvane::isLogLevelData, GameManagerCorvane::currentGame);
 
 GameManagerCorvane& GameManagerCorvane::Create(engine::Scene& scene) {
     if (GameManagerCorvane* existing = Instance()) return *existing;

@@ -4,6 +4,9 @@
 #include "foundation/core/utility.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(DailyBoosterWheelModel::openLevel, DailyBoosterWheelModel::actionStatusChanged);
 
 bool DailyBoosterWheelModel::IsValid() const {
     return wheel_timing::IsOpen(openLevel);

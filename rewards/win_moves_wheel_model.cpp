@@ -4,6 +4,9 @@
 #include "foundation/core/utility.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(WinMovesWheelModel::openLevel, WinMovesWheelModel::actioStatusChanged);
 
 namespace {
 constexpr const char* kSpinTimeKey = "win_move_spin_time";

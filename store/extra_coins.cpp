@@ -5,6 +5,9 @@
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(ExtraCoins::actiionHaveBought);
 
 bool ExtraCoins::HasBoughtExtra() {
     return engine::PlayerPrefs::GetInt("have_bought_extra", 0) == 1;

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
+#include "foundation/data/coin_shop_bonus.h"
 
 namespace engine {
 class Text;
@@ -15,8 +16,9 @@ class Text;
 
 class ExtraCoins : public engine::Component {
   public:
-    // 0, 0.25, 0.5 or 1; 0 from the start of a run until a badge works it out.
-    static inline float extraCoins = 0;
+    // 0, 0.25, 0.5 or 1; 0 from the start of a run until a badge works it out. Kept in the player data
+    // (CoinShopBonus), which pays the shop amounts with it.
+    static inline float& extraCoins = CoinShopBonus::extraCoins;
     // A purchase made while a bonus applied has been recorded.
     static inline engine::Signal<> actiionHaveBought;
 

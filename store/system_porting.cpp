@@ -12,6 +12,16 @@
 #include "store/host_protocol.h"
 #include "store/host_requests.h"
 #include "store/prefabs/store_prefabs.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(SystemPorting::androidPkg, SystemPorting::onOpenMore, SystemPorting::isVideoAndStoreTest);
+
+// Every set of the current level goes to the host, for the whole run (the signal keeps this listener
+// through a process reset).
+[[maybe_unused]] static const bool kReportsTheCurrentLevel = [] {
+    LevelDataManager::currentLevelSet.Connect([](int level) { SystemPorting::SetCurrentLevel(level); }).Release();
+    return true;
+}();
 
 namespace {
 
@@ -144,6 +154,8 @@ HostRequests& SystemPorting::Requests() {
         };
         return book;
     }();
+    // A new run starts with no request in memory (the stored ones come back through RestoreRequests).
+    [[maybe_unused]] static const bool registered = process_reset::OnReset([] { requests.Clear(); });
     return requests;
 }
 

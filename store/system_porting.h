@@ -4,7 +4,8 @@
 // object "SystemNotify". The host may be missing or may fail (a desktop run without a stand-in, a host
 // class without the method): every call then goes on as if it had been made.
 //
-// SetCurrentLevel stays in this header: the level-progress store, built before this module, calls it.
+// The level-progress store, built before this module, announces every set of the current level; the
+// bridge reports each to the host (SetCurrentLevel) from the start of the program.
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -104,33 +105,9 @@ class SystemPorting {
     // "tool1" to "tool7" for tools 0 to 6, "tool8" for the undo count (tool index 7).
     static std::string ToolItemName(int toolIndex);
 
-    // The part of the old host interface the level-progress tests still install: a host that hears only
-    // the current level. Not owned; nullptr removes whatever host is installed.
-    class Host {
-      public:
-        virtual ~Host() = default;
-        virtual void setCurrentLevel(int level) = 0;
-    };
-    static void InstallHost(Host* host) {
-        engine::Host::Install(host == nullptr ? nullptr : std::make_unique<LevelOnlyHost>(*host));
-    }
-
   private:
-    class LevelOnlyHost : public engine::HostBridge {
-      public:
-        explicit LevelOnlyHost(Host& host) : host_(host) {}
-        void saveParam(std::int32_t) override {}
-        void sendStatistics(const std::string&) override {}
-        void setCurrentLevel(std::int32_t level) override { host_.setCurrentLevel(level); }
-        void onExchange(const std::string&, std::int32_t) override {}
-        void onUse(const std::string&, std::int32_t) override {}
-        void onReward(const std::string&, std::int32_t) override {}
-
-      private:
-        Host& host_;
-    };
-
-    // The one way to the host: a missing host or any failure of its call is dropped.
+    // The one way to the host: a missing host or any failure of its call is dropped (a failure with a
+    // warning: the host is there but broke).
     template <class Call>
     static void CallHost(std::string_view method, Call&& call) {
         engine::HostBridge* host = engine::Host::Get();
@@ -141,9 +118,9 @@ class SystemPorting {
         try {
             call(*host);
         } catch (const std::exception& e) {
-            engine::log::Debug("SystemPorting: {} failed: {}", method, e.what());
+            engine::log::Warn("SystemPorting: {} failed: {}", method, e.what());
         } catch (...) {
-            engine::log::Debug("SystemPorting: {} failed", method);
+            engine::log::Warn("SystemPorting: {} failed", method);
         }
     }
 };

@@ -12,18 +12,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/ui/text.h"
+#include "foundation/data/gift_pack_type.h"
 
 class TimerGiftIcon : public engine::Component {
   public:
-    enum class GiftType {
-        StarterPack = 1,
-        ProgressBooster = 2,
-        ExtraCoins = 3,
-        FireworkBlast = 4,
-        LivesBundle = 5,
-        SeasonGift = 6,
-        JokerPack = 7,
-    };
+    using GiftType = GiftPackType;  // the gift settings' pack kinds, kept in the foundation
 
     // Whether a timed offer was shown: the reward popup, the coin shop and the map's popups ask after they
     // close and stop their chain on true. No pack is ever armed, so the answer is always false.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/audio/gain.h"
+#include "engine/core/process_reset.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,13 @@ void ReapplyMaster() {
 }
 
 }  // namespace
+
+// A new run plays on the silent backend at full volume, unmuted.
+[[maybe_unused]] static const bool kAudioResetRegistered = process_reset::OnReset([] {
+    Audio::Install(nullptr);
+    S().master = 1;
+    S().muted = false;
+});
 
 void Audio::Install(std::unique_ptr<AudioBackend> backend) {
     State& s = S();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/resources.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ std::uint64_t g_nextClipId = 1;
 // nullptr entries remember a miss, so that it is logged once.
 std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
     static std::map<std::string, AudioClipPtr, std::less<>> cache;
+    // A new run logs a missing clip again.
+    [[maybe_unused]] static const bool registered =
+        process_reset::OnReset([] { std::erase_if(cache, [](const auto& entry) { return !entry.second; }); });
     return cache;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/audio/gain.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ std::unique_ptr<AudioBackend> Silently(std::string_view why) {
 }
 
 }  // namespace
+
+CORVANE_RESET_AT_START(g_failureLogged);
 
 std::unique_ptr<AudioBackend> MixerBackend::Open() {
     return Open(Options{});

@@ -10,8 +10,13 @@
 namespace engine::log {
 namespace {
 
-std::vector<std::vector<std::string>*>& Captures() {
-    static std::vector<std::vector<std::string>*> captures;
+struct CaptureLines {
+    std::vector<std::string> lines;
+    std::vector<Level> levels;
+};
+
+std::vector<CaptureLines*>& Captures() {
+    static std::vector<CaptureLines*> captures;
     return captures;
 }
 
@@ -45,8 +50,10 @@ spdlog::level::level_enum ToSpd(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    for (auto* lines : Captures())
-        lines->emplace_back(message);
+    for (auto* capture : Captures()) {
+        capture->lines.emplace_back(message);
+        capture->levels.push_back(level);
+    }
     Logger().log(ToSpd(level), "{}", message);
 }
 
@@ -69,17 +76,15 @@ bool SetLevel(std::string_view name) {
     return false;
 }
 
-struct Capture::Impl {
-    std::vector<std::string> lines;
-};
+struct Capture::Impl : CaptureLines {};
 
 Capture::Capture() : impl_(std::make_unique<Impl>()) {
-    Captures().push_back(&impl_->lines);
+    Captures().push_back(impl_.get());
 }
 
 Capture::~Capture() {
     auto& c = Captures();
-    c.erase(std::remove(c.begin(), c.end(), &impl_->lines), c.end());
+    c.erase(std::remove(c.begin(), c.end(), impl_.get()), c.end());
 }
 
 const std::vector<std::string>& Capture::Lines() const {
@@ -91,8 +96,16 @@ bool Capture::Contains(std::string_view text) const {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+bool Capture::ContainsAt(Level level, std::string_view text) const {
+    for (std::size_t i = 0; i < impl_->lines.size(); ++i) {
+        if (impl_->levels[i] == level && impl_->lines[i].find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 void Capture::Clear() {
     impl_->lines.clear();
+    impl_->levels.clear();
 }
 
 }  // namespace engine::log

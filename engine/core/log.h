@@ -43,6 +43,8 @@ class Capture {
 
     const std::vector<std::string>& Lines() const;
     bool Contains(std::string_view text) const;
+    // A line written at that level holds the text.
+    bool ContainsAt(Level level, std::string_view text) const;
     void Clear();
 
   private:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/scene.h"
 #include "engine/host/host_text.h"
 
@@ -91,6 +92,9 @@ void Host::RequestQuit() {
 bool Host::QuitRequested() {
     return State().quitRequested;
 }
+
+// A new run has no host, no pending callback and no receiver.
+[[maybe_unused]] static const bool kHostResetRegistered = process_reset::OnReset([] { Host::Reset(); });
 
 void Host::Reset() {
     HostState& state = State();

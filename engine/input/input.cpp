@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/process_reset.h"
+
 namespace engine {
 namespace {
 int Index(Key k) {
@@ -89,6 +91,9 @@ void Input::TouchEnded(int id, Vec2 position) {
         PointerUp(position);
     }
 }
+
+// A new run starts with no pointer, touch or key down.
+[[maybe_unused]] static const bool kInputResetRegistered = process_reset::OnReset([] { Input::Reset(); });
 
 void Input::Reset() {
     pointer_ = {};

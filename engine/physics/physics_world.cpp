@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/scene.h"
 #include "engine/physics/body_pose.h"
 #include "engine/physics/collider_2d.h"
@@ -36,8 +37,12 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 }  // namespace
 
 namespace physics {
+namespace {
+bool logged = false;  // once a run
+}  // namespace
+CORVANE_RESET_AT_START(logged);
+
 void LogNoWorld(const GameObject& object) {
-    static bool logged = false;
     if (logged) return;
     logged = true;
     log::Error("\"{}\" has a body or collider but its scene has no PhysicsWorld; physics is off there",

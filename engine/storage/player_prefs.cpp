@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 #include "engine/storage/preference_store.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ PreferenceStore* Store(std::string_view call, std::string_view key = {}) {
 }
 
 }  // namespace
+
+// A new run has no store until one is installed.
+[[maybe_unused]] static const bool kStoreResetRegistered =
+    process_reset::OnReset([] { PlayerPrefs::Install(nullptr); });
 
 void PlayerPrefs::Install(PreferenceStore* store) {
     g_store.store(store, std::memory_order_release);

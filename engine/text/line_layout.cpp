@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 
 namespace engine::text {
 namespace {
@@ -51,6 +52,7 @@ bool IsStrong(Script s) {
 
 void ReportMissing(char32_t cp) {
     static std::set<char32_t> reported;
+    [[maybe_unused]] static const bool registered = process_reset::OnReset([] { reported.clear(); });
     if (reported.insert(cp).second)
         log::Warn("no font of the chain has a glyph for U+{:04X}", static_cast<unsigned>(cp));
 }

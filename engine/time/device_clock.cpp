@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,10 @@ constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
 DeviceClock* DeviceClock::Installed() {
     return g_installed ? g_installed : &RealClock();
 }
+
+// A new run reads the real clock until a clock is installed.
+[[maybe_unused]] static const bool kClockResetRegistered =
+    process_reset::OnReset([] { DeviceClock::Install(nullptr); });
 
 void DeviceClock::Install(DeviceClock* clock) {
     g_installed = clock;

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/art/art_recipes.h"
 #include "foundation/art/palette.h"
 
@@ -41,6 +42,8 @@ struct Library {
 
 Library& Lib() {
     static Library* const lib = new Library();  // never destroyed: sprites may outlive static teardown
+    // The drawn art stays (it is the same every run); a new run reports an unknown name again.
+    [[maybe_unused]] static const bool registered = process_reset::OnReset([] { lib->reported.clear(); });
     return *lib;
 }
 

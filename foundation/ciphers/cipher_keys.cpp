@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/crypto/des_cbc.h"
+#include "foundation/core/process_reset.h"
 
 namespace {
 
@@ -43,12 +44,17 @@ bool CipherKeys::IsLayoutKey(std::string_view key) {
     return !engine::IsWeakDesKey(bytes);
 }
 
+namespace {
+// A bad key is reported once a run.
+bool levelKeyReported = false;
+bool layoutKeyReported = false;
+}  // namespace
+CORVANE_RESET_AT_START(levelKeyReported, layoutKeyReported);
+
 std::string CipherKeys::LevelKey() {
-    static bool reported = false;
-    return ValidKey(kLevelKeySetting, kDefaultLevelKey, IsLevelKey, reported);
+    return ValidKey(kLevelKeySetting, kDefaultLevelKey, IsLevelKey, levelKeyReported);
 }
 
 std::string CipherKeys::LayoutKey() {
-    static bool reported = false;
-    return ValidKey(kLayoutKeySetting, kDefaultLayoutKey, IsLayoutKey, reported);
+    return ValidKey(kLayoutKeySetting, kDefaultLayoutKey, IsLayoutKey, layoutKeyReported);
 }

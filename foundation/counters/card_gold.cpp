@@ -4,6 +4,9 @@
 
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(CardGold::collectCardCount, CardGold::actionCardChanged);
 
 int CardGold::Count() {
     return engine::PlayerPrefs::GetInt(kKey, 0);

@@ -8,7 +8,10 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/pref_keys.h"
-#include "store/extra_coins.h"
+#include "foundation/data/coin_shop_bonus.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(CoinShopBonus::extraCoins);
 
 namespace {
 
@@ -18,7 +21,7 @@ constexpr int kMostVideosADay = 5;
 
 // The coins of a shop amount with the coin-shop bonus share, truncated as the game has always paid it.
 int WithCoinShopBonus(int coins) {
-    const float share = ExtraCoins::extraCoins;
+    const float share = CoinShopBonus::extraCoins;
     if (!(share > 0)) return coins;
     return coins + static_cast<int>(static_cast<float>(coins) * share);
 }

@@ -1,7 +1,12 @@
 // The gift settings, loaded once from the packaged resource.
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
+
+CORVANE_RESET_AT_START(DataManager::OnGoldChange, DataManager::OnToolChange, DataManager::actionToolUnlock, DataManager::OnPiggyBankGoldChange, DataManager::OnChangeAnimal, DataManager::OnVideoCountChange, DataManager::OnAdsClose, DataManager::OnSliverChange, DataManager::OnStarBonusStarCountChange, DataManager::OnOnlineDataGet, DataManager::OnStrengthChange, DataManager::OnBallCatGiftBuy);
 
 namespace {
 
@@ -18,9 +23,13 @@ GiftData LoadGiftData() {
     return GiftData::BuiltIn();
 }
 
+// Read again after a ResetProcessState(), as at a new start (a test may have set its own).
 GiftData& Loaded() {
-    static GiftData data = LoadGiftData();
-    return data;
+    static std::optional<GiftData> data;
+    static const bool registered = process_reset::OnReset([] { data.reset(); });
+    (void)registered;
+    if (!data) data = LoadGiftData();
+    return *data;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The settings of the timed offer packs, the coin piggy bank and the pyramid card-bonus meter, from the
 // packaged XML resource "GiftData" (read through DataManager::FixedData()).
 //
-// Format: root element GiftData. One element per pack, named after its TimerGiftIcon::GiftType member,
+// Format: root element GiftData. One element per pack, named after its GiftPackType member,
 // with Price (display prices separated by ","), Time (an integer), Bonus (integers separated by ",") and
 // Trigger (the offer conditions, below); PiggyBank with Price, FullCount, CanBuyCount and Trigger
 // (integers separated by ","); CardBonus with ShowLevel, ReduceCardCountLevel and CanBonusCount. Each
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/timer_gift_icon.h"
+#include "foundation/data/gift_pack_type.h"
 
 struct GiftData {
     enum class TriggerType {
@@ -34,7 +34,7 @@ struct GiftData {
     };
 
     struct GiftPackData {
-        TimerGiftIcon::GiftType giftType = TimerGiftIcon::GiftType::StarterPack;
+        GiftPackType giftType = GiftPackType::StarterPack;
         std::string price;
         int time = 0;
         std::vector<int> bonus;

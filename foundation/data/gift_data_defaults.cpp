@@ -2,7 +2,7 @@
 
 // Keep these equal to assets/GiftData.xml (a test compares them).
 GiftData GiftData::BuiltIn() {
-    using GiftType = TimerGiftIcon::GiftType;
+    using GiftType = GiftPackType;
     using T = TriggerType;
     GiftData data;
     // Trigger groups are listed as the parser keeps them: the last group of the text first.

@@ -11,7 +11,7 @@
 namespace {
 
 using TriggerType = GiftData::TriggerType;
-using GiftType = TimerGiftIcon::GiftType;
+using GiftType = GiftPackType;
 
 constexpr std::array<std::string_view, 9> kTriggerNames = {
     "LuncherCount", "PassCount",         "FailCount",      "GoldLessThan", "LifeLessThan",

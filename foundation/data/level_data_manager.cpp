@@ -2,7 +2,9 @@
 
 #include "engine/storage/preference_store.h"
 #include "foundation/data/level_data_manager_cv.h"
-#include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(LevelDataManager::scoreChangeAction);
 
 namespace {
 
@@ -14,7 +16,7 @@ LevelDataManagerCV& Store() {
 
 void LevelDataManager::SetCurrentLevel(int value) {
     currentLevel = value;
-    SystemPorting::SetCurrentLevel(value);
+    currentLevelSet(value);
 }
 
 void LevelDataManager::SetCurrentScore(int value) {

@@ -1,7 +1,8 @@
 #pragma once
 // The level-progress facade the whole game talks to: the level being played and its running score, in
 // memory only, and every saved value forwarded to LevelDataManagerCV. Each set of the current level is
-// also reported to the Android host, a repeat of the same level too.
+// announced (currentLevelSet), a repeat of the same level too: the store's host bridge reports it to
+// the Android host.
 #include "engine/core/signal.h"
 #include "foundation/core/base_singleton.h"
 
@@ -11,6 +12,9 @@ class LevelDataManager : public BaseSingleton<LevelDataManager> {
     int currentScore = 0;
     // Raised after every set of CurrentScore.
     static inline engine::Signal<> scoreChangeAction;
+    // Raised with the level on every set of CurrentLevel. The host bridge listens for the whole run, so
+    // a process reset leaves its listeners alone; a listener of a scene holds a Connection.
+    static inline engine::Signal<int> currentLevelSet;
     // Raised only by the pyramid mode's level map.
     engine::Signal<> actionOpenLevelChanged;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "foundation/core/process_reset.h"
 #include "engine/core/lifetime.h"
 #include "engine/tween/tween_handle.h"
 #include "foundation/dialogue/talk_lines.h"
@@ -21,6 +22,7 @@ class TalkAni : public engine::Component {
     static constexpr const char* kIsTalkKey = "IsTalk";
     // The device's language; the app points it at the platform's. Unset: Other (English).
     static inline std::function<TalkDevice()> deviceLanguage;
+    CORVANE_RESET_MEMBERS_AT_START(deviceLanguage);
 
     engine::Handle<engine::GameObject> mask;
     std::array<engine::Handle<engine::GameObject>, 2> slot;

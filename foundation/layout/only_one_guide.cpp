@@ -1,6 +1,9 @@
 #include "foundation/layout/only_one_guide.h"
 
 #include "engine/core/game_object.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(OnlyOneGuide::count);
 
 void OnlyOneGuide::Show() {
     if (count > 0) return;

@@ -6,6 +6,8 @@
 // something (the settings panel) it says so in the log and does nothing rather than guess.
 #include <functional>
 
+#include "foundation/core/process_reset.h"
+
 struct PanelLinks {
     // SceneMngr.currentScene is CurrentScene::Game (the game rather than the level scene).
     static inline std::function<bool()> inGameScene;
@@ -20,6 +22,9 @@ struct PanelLinks {
     static inline std::function<void()> showBottomAds;
     static inline std::function<void()> resetBottomAds;
     static inline std::function<void()> hideBottomAds;
+    // Empty again on a process reset: the next scene fills them.
+    CORVANE_RESET_MEMBERS_AT_START(inGameScene, pyramidPlayScreen, setPyramidCanTouch, setSettingsType, showBottomAds,
+                                   resetBottomAds, hideBottomAds);
 
     static void Clear() {
         inGameScene = nullptr;

@@ -1,4 +1,7 @@
 #include "foundation/panels/ui_guide.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(UIGuide::contentString);
 
 void UIGuide::OnEnter() {
     UIBasePanel::OnEnter();

@@ -10,6 +10,9 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_sounds.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(UIManager::actionCheckPopUp);
 
 namespace {
 constexpr const char* kRootName = "UIPanelViews";

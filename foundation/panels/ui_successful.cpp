@@ -7,6 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "foundation/panels/panel_sounds.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(UISuccessful::type, UISuccessful::title, UISuccessful::content);
 
 namespace {
 constexpr const char* kCloseTimer = "CloseItself";

@@ -1,4 +1,7 @@
 #include "foundation/panels/ui_tips.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(UITips::content);
 
 namespace {
 constexpr const char* kCloseTimer = "CloseItself";

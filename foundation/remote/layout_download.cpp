@@ -6,6 +6,9 @@
 #include "engine/net/http.h"
 #include "foundation/data/game_tables.h"
 #include "foundation/remote/remote_server.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(LayoutDownload::mapData);
 
 std::string LayoutDownload::LayoutPath(int level) {
     return fmt::format("/game_data/119/maps/Level{:03}.txt", level);

@@ -2,10 +2,16 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "foundation/core/process_reset.h"
+
+namespace {
+// Said once a run.
+bool told = false;
+}  // namespace
+CORVANE_RESET_AT_START(told);
 
 bool RemoteServer::Configured() {
     if (!engine::Http::config().host.empty()) return true;
-    static bool told = false;
     if (!told) {
         told = true;
         engine::log::Info(

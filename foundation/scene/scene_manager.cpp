@@ -8,6 +8,9 @@
 #include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scene/pyramid_controller.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(SceneManager::playScreenStarted);
 
 namespace {
 

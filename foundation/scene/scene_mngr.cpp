@@ -9,6 +9,9 @@
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/boot_order.h"
 #include "foundation/scene/pyramid_controller.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(SceneMngr::currentScene, SceneMngr::currrentGame);
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
+#include "foundation/core/process_reset.h"
 #include "engine/time/date_time.h"
 #include "foundation/core/mono_singleton.h"
 
@@ -21,6 +22,7 @@ class DataManagerStartup : public MonoSingleton<DataManagerStartup> {
     // The language name a first start stores for this device ("German", "Chinese", "English"); set by
     // whoever builds the scene, since the language map lives with the localisation.
     static inline std::function<std::string()> deviceLanguageName;
+    CORVANE_RESET_MEMBERS_AT_START(deviceLanguageName);
 
     // Adds the start-up under the managers' object as "DataManager".
     static DataManagerStartup& Build(engine::GameObject& managers,

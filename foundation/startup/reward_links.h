@@ -5,6 +5,8 @@
 // build: the caller says so in the log and does nothing rather than write a guess.
 #include <functional>
 
+#include "foundation/core/process_reset.h"
+
 struct RewardLinks {
     // SpinIcon.SetSpinEndTime(minutes): the lucky-spin window ends that many minutes from now.
     static inline std::function<void(int minutes)> setSpinEndTime;
@@ -15,6 +17,9 @@ struct RewardLinks {
     static inline std::function<void()> winMovesWheelTick;
     // JackpotModle.Instance.TimePassOneSeconds: the jackpot icon's countdown.
     static inline std::function<void()> jackpotTick;
+    // Empty again on a process reset: the next scene fills them.
+    CORVANE_RESET_MEMBERS_AT_START(setSpinEndTime, changeJackpotFreeCount, dailyBoosterWheelTick, winMovesWheelTick,
+                                   jackpotTick);
 
     static void Clear() {
         setSpinEndTime = nullptr;

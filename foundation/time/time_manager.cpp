@@ -21,6 +21,9 @@
 #include "foundation/startup/reward_links.h"
 #include "foundation/time/clock_reply.h"
 #include "foundation/time/rate_pop_up_levels.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(TimeManager::notifyNetworkTimeGot, TimeManager::hasStart, RatePopUpLevels::levels);
 
 namespace {
 

@@ -22,6 +22,9 @@
 #include "levelscene/farm/move_target.h"
 #include "levelscene/farm/panel_animal.h"
 #include "localisation/multi_language.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(FeedController::openLevel, FeedController::bonus);
 
 namespace {
 

@@ -23,6 +23,9 @@
 #include "rewards/lives/lives_model.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelLevel::isHard, PanelLevel::playCounted);
 
 namespace {
 

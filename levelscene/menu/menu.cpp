@@ -35,6 +35,9 @@
 #include "rewards/login/daily_login_mode.h"
 #include "rewards/piggy/piggy_bank_model.h"
 #include "rewards/spin/panel_spin.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(Menu::nextAction);
 
 namespace {
 

@@ -21,6 +21,9 @@
 #include "rewards/popup/panel_bonus_get.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelPause::type, PanelHelp::tipIndex, PanelRate::shoudPopUpPlay, PanelRate::OnRate);
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(StartTip::targetCombo, StartTip::blueCardCount);
 
 namespace {
 

@@ -24,6 +24,9 @@
 #include "match/prefabs/card_prefab.h"
 #include "match/undo/corvane_undo.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(LevelToolPicks::isUseLevelTool);
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "match/board/corvane.h"
 #include "match/undo/corvane_undo.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(BooosterUndo::unDoPrice);
 
 namespace {
 

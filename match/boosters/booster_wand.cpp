@@ -6,6 +6,11 @@
 #include "match/board/corvane.h"
 #include "match/boosters/corvane_boosters.h"
 #include "match/card_controller.h"
+#include "foundation/core/process_reset.h"
+
+// A new run starts with the wand not armed (no wand is published then, so nothing is redrawn).
+[[maybe_unused]] static const bool kWandResetRegistered =
+    process_reset::OnReset([] { BoosterWand::SetIsChecked(false); });
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/storage/preference_store.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "match/boosters/booster_model_cv.h"
 
 using engine::PlayerPrefs;
@@ -23,8 +24,7 @@ bool ChangeBalance(std::string_view key, int delta) {
 }  // namespace
 
 DataManagerCorvane& DataManagerCorvane::Instance() {
-    static DataManagerCorvane* const instance = new DataManagerCorvane();
-    return *instance;
+    return process_reset::ResettableInstance<DataManagerCorvane>([] { return new DataManagerCorvane(); });
 }
 
 DataManagerCorvane::DataManagerCorvane() {

@@ -5,6 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(FreeJoker::jokerCardsCount);
 
 void FreeJoker::OnEnable() {
     if (objContent) objContent->SetActive(false);

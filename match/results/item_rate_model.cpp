@@ -2,6 +2,9 @@
 
 #include "engine/storage/preference_store.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(ItemRateModel::actionChange, ItemRateModel::popUplevels);
 
 using engine::PlayerPrefs;
 

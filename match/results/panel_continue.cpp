@@ -23,6 +23,9 @@
 #include "rewards/win_moves_wheel_model.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelContinue::count, PanelContinue::levelVideoAddCardsTimes, PanelContinue::leftCardsCount);
 
 using engine::PlayerPrefs;
 

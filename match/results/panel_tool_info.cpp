@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "foundation/art/art_library.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelToolInfo::toolIndex);
 
 void PanelToolInfo::OnEnter() {
     ShowTool();

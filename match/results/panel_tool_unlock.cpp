@@ -10,6 +10,9 @@
 #include "localisation/multi_language.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelToolUnLock::toolIndex, PanelToolUnLock::showTip);
 
 bool PanelToolUnLock::ValidTool() {
     if (toolIndex >= 0 && toolIndex <= 6) return true;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/panels/panel_base.h"
 
 class PanelToolUnLock : public PanelBase {
@@ -44,4 +45,5 @@ class PanelToolUnLock : public PanelBase {
   private:
     static bool ValidTool();
     static inline int videoTool_ = -1;
+    CORVANE_RESET_MEMBERS_AT_START(videoTool_);
 };

@@ -1,6 +1,16 @@
 #include "match/undo/corvane_undo.h"
 
 #include <algorithm>
+#include "foundation/core/process_reset.h"
+
+// A new run starts with an empty stack, undo allowed, no listeners and no score source.
+[[maybe_unused]] static const bool kUndoResetRegistered = process_reset::OnReset([] {
+    CorvaneUndo::shownScore = nullptr;
+    CorvaneUndo::actionChange().DisconnectAll();
+    CorvaneUndo::canUndoChanged().DisconnectAll();
+    CorvaneUndo::Init();
+    CorvaneUndo::SetCanDoUndo(true);
+});
 
 CorvaneUndo::CorvaneUndo(UserAction action) : userAction(action), score(shownScore ? shownScore() : 0) {}
 

@@ -14,6 +14,9 @@
 #include "localisation/multi_language.h"
 #include "rewards/chests/level_chest_model.h"
 #include "rewards/chests/star_chest_model.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(UIChestOpen::chestType);
 
 namespace {
 

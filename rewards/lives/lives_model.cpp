@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
+
+CORVANE_RESET_AT_START(LivesModel::OnLivesChange);
 
 namespace {
 
@@ -25,9 +28,9 @@ engine::DateTime Now() {
 }  // namespace
 
 LivesModel& LivesModel::Instance() {
-    // Never destroyed, so no destructor runs at exit against a store already gone.
-    static LivesModel* const instance = new LivesModel();
-    return *instance;
+    // Never destroyed at exit, so no destructor runs against a store already gone; ResetProcessState()
+    // deletes it.
+    return process_reset::ResettableInstance<LivesModel>([] { return new LivesModel(); });
 }
 
 LivesModel::LivesModel() {

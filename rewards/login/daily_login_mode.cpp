@@ -5,6 +5,9 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(DailyLoginMode::openLevel);
 
 bool DailyLoginMode::IsValid() const {
     return wheel_timing::IsOpen(openLevel);

@@ -5,6 +5,9 @@
 #include "foundation/core/utility.h"
 #include "foundation/data/level_data_manager.h"
 #include "rewards/login/daily_login_mode.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(DailyLoginModel::openLevel, DailyLoginModel::actioStatusChanged);
 
 bool DailyLoginModel::IsValid() const {
     return LevelDataManager::Instance().OpenLevelsCount() >= openLevel;

@@ -13,6 +13,10 @@
 #include "foundation/panels/panel_manager.h"
 #include "rewards/lives/lives_model.h"
 #include "store/timer_gift_icon.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelBonusGet::bonusType, PanelBonusGet::jokerBonusType, PanelBonusGet::bundleIdx, PanelBonusGet::normalBonus,
+                       PanelBonusGet::alreadyGranted);
 
 namespace {
 

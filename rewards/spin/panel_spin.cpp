@@ -17,6 +17,9 @@
 #include "rewards/popup/panel_bonus_get.h"
 #include "rewards/spin_icon.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelSpin::index);
 
 namespace {
 

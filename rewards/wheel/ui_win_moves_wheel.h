@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/anim/animator.h"
+#include "foundation/core/process_reset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/ui/button.h"
@@ -24,6 +25,7 @@ class UIWinMovesWheel : public UIBasePanel {
     // Adds cards to the stock of the level being played; filled by the game screen. Empty: Play On logs
     // and adds nothing.
     static inline std::function<void(int count)> addCardsToStock;
+    CORVANE_RESET_MEMBERS_AT_START(addCardsToStock);
 
     engine::Handle<engine::RectTransform> rectTransformWheel;
     engine::Handle<engine::Button> buttonSpin;

@@ -29,6 +29,9 @@
 #include "store/panel_wait.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(SystemNotify::isVideoReady, SystemNotify::actionVideoStatusChanged, SystemNotify::videoBonusType, SystemNotify::shareBonusType, SystemNotify::OnBought, SystemNotify::isOfferwallsReady, SystemNotify::OnOfferWall);
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/core/lifetime.h"
+#include "foundation/core/process_reset.h"
 #include "engine/core/signal.h"
 #include "engine/time/routine.h"
 #include "foundation/core/mono_singleton.h"
@@ -106,6 +107,8 @@ class SystemNotify : public MonoSingleton<SystemNotify> {
 
     static inline std::map<int, std::function<void()>> videoRewardHandlers_;
     static inline std::function<void(int)> feedRewardHandler_;
+    CORVANE_RESET_MEMBERS_AT_START(bigAdLoaded, moreGamesLoaded, unshownReward_, videoRewardHandlers_,
+                                   feedRewardHandler_);
 
     engine::Connection receiver_;
     engine::Connection onlineData_;

@@ -16,6 +16,9 @@
 #include "store/notify/system_notify.h"
 #include "store/promotions/big_ad.h"
 #include "store/promotions/promo_images.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(AdManager::isIconAdReady, AdManager::actionIconAdReady, AdManager::listSpriteBigMore, AdManager::listMarketUrlBigMore, AdManager::listSpriteSmallMore, AdManager::listMarketUrlSmallMore, AdManager::isMoreGamesLoaded, AdManager::moreGameCount, AdManager::actionMoreGamesChanged);
 
 namespace {
 

@@ -18,6 +18,9 @@
 #include "store/promotions/ad_manager.h"
 #include "store/promotions/big_ad.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(StartAd::canShowAd, UIBigAd::isShowExitButton, UIBigAd::trySHowTimes);
 
 namespace {
 

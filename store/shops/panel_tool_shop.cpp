@@ -5,6 +5,9 @@
 #include "store/host_protocol.h"
 #include "store/shops/shop_actions.h"
 #include "store/system_porting.h"
+#include "foundation/core/process_reset.h"
+
+CORVANE_RESET_AT_START(PanelToolShop2::toolIndex, PanelToolShop::toolIndex);
 
 namespace {
 

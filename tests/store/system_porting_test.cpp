@@ -109,6 +109,23 @@ TEST_F(SystemPortingTest, EveryCallGoesOnWithoutAHostOrWithAFailingOne) {
     EXPECT_TRUE(log.Contains("jackpot_drop"));  // the log holds the event even with no host
 }
 
+TEST_F(SystemPortingTest, EverySetOfTheCurrentLevelReachesTheHostAndAFailingHostIsAWarning) {
+    LevelDataManager& progress = LevelDataManager::Instance();
+    progress.SetCurrentLevel(7);
+    progress.SetCurrentLevel(7);
+    EXPECT_EQ(host->calls(), (std::vector<HostCall>{{"setCurrentLevel", "", 7}, {"setCurrentLevel", "", 7}}));
+
+    engine::log::Capture log;
+    host->SetFailing(true);  // a failing host changes nothing for the game
+    progress.SetCurrentLevel(8);
+    EXPECT_EQ(progress.CurrentLevel(), 8);
+    EXPECT_TRUE(log.ContainsAt(engine::log::Level::Warn, "SystemPorting: setCurrentLevel failed"));
+    EXPECT_EQ(host->calls().size(), 3u);  // it was tried
+    engine::Host::Install(nullptr);
+    progress.SetCurrentLevel(9);
+    EXPECT_EQ(progress.CurrentLevel(), 9);
+}
+
 TEST_F(SystemPortingTest, TheFullScreenAdWaitsForAnOpenLevelAndStopsForAdRemovalOrAnyPurchase) {
     struct Case {
         const char* situation;

@@ -19,6 +19,7 @@
 #include "engine/storage/memory_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/ui/ui_query.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 
@@ -32,6 +33,8 @@ HeadlessWorld::HeadlessWorld(Options options)
       clock_(std::make_unique<engine::TestDeviceClock>(options.start)),
       backend_(std::make_unique<engine::OffscreenBackend>(options.width, options.height)),
       server_(std::make_unique<LoopbackServer>()) {
+    // A new run of the game, as a fresh start of the program would find it.
+    ResetProcessState();
     engine::DeviceClock::Install(clock_.get());
     engine::Random::Global().Seed(options.seed);
     engine::Input::Reset();

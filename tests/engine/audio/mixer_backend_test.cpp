@@ -89,7 +89,12 @@ TEST(MixerBackend, InstalledBehindSourcesAndUndecodableClipIsSkipped) {
         log::Capture capture;
         source->PlayOneShot(odd, 1.0f);
         EXPECT_TRUE(capture.Contains("Odd"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The audio thread mixes the voices (the gain effect, the master volume) until a short one has
+        // played to its end; the looping music plays on.
+        const VoiceId shortVoice = Audio::Play(AudioClip::FromBytes("Sound/Short", test_clips::ToneWav(0.05)), 2, false);
+        EXPECT_TRUE(Audio::IsPlaying(shortVoice));
+        EXPECT_TRUE(WaitFor([&] { return !Audio::IsPlaying(shortVoice); }, std::chrono::seconds(3)));
+        EXPECT_TRUE(source->isPlaying());
     }
     Audio::Install(nullptr);
     Audio::SetMasterVolume(1);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/support/unprivileged.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -110,16 +111,18 @@ TEST_F(ResourcesTest, AMissingResourceIsNulloptWithoutAnException) {
 }
 
 TEST_F(ResourcesTest, AnUnreadableFolderIsNotAnException) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     fs::permissions(root_ / "Sound", fs::perms::none);
-    std::optional<std::string> text;
-    bool threw = false;
-    try {
-        text = Resources::LoadText("Sound/Click");
-    } catch (...) {
-        threw = true;
-    }
-    fs::permissions(root_ / "Sound", fs::perms::owner_all);  // before any check, so that TearDown can clean
-    EXPECT_FALSE(threw);
-    EXPECT_EQ(text, std::nullopt);
+    testing_support::AsUnprivileged(root_, [&] {
+        std::optional<std::string> text;
+        bool threw = false;
+        try {
+            text = Resources::LoadText("Sound/Click");
+        } catch (...) {
+            threw = true;
+        }
+        fs::permissions(root_ / "Sound", fs::perms::owner_all);  // before any check, so that TearDown can clean
+        EXPECT_FALSE(threw);
+        EXPECT_EQ(text, std::nullopt);
+    });
+    fs::permissions(root_ / "Sound", fs::perms::owner_all);
 }

@@ -420,18 +420,29 @@ TEST(PhysicsWorldLife, NoWorldIsLoggedAndHarmless) {
 TEST(PhysicsWorldLife, WorldGoingFirstLeavesComponentsInert) {
     Scene scene;
     GameObject* ball = scene.CreateObject("Ball");
+    Rigidbody2D* body = nullptr;
     {
         PhysicsWorld world(scene);
-        ball->AddComponent<Rigidbody2D>();
+        body = ball->AddComponent<Rigidbody2D>();
         ball->AddComponent<CircleCollider2D>();
         scene.Boot();
         scene.Frame(kFrame);
+        EXPECT_EQ(world.bodyCount(), 1);
     }
+    // Without its world the ball no longer falls; its calls and a switch off and on are harmless.
+    const Vec3 at = ball->transform().position();
     scene.Frame(kFrame);
+    scene.Frame(kFrame);
+    EXPECT_EQ(ball->transform().position(), at);
+    body->SetVelocity({2, 0});
+    EXPECT_EQ(body->velocity(), Vec2(2, 0));
     ball->SetActive(false);
     ball->SetActive(true);
+    scene.Frame(kFrame);
+    EXPECT_EQ(ball->transform().position(), at);
     Destroy(ball);
     scene.Frame(kFrame);
+    EXPECT_EQ(scene.Find("Ball"), nullptr);
 }
 
 TEST(PhysicsWorldLife, SceneTornDownWithBodiesInIt) {

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/sqlite_store.h"
 #include "tests/engine/storage/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 using namespace engine;
 using ::testing::HasSubstr;
@@ -227,7 +228,7 @@ TEST_F(SqliteStoreTest, FloatsDoNotDependOnTheLocale) {
     }
     if (!chosen || std::strcmp(std::localeconv()->decimal_point, ",") != 0) {
         std::setlocale(LC_ALL, "C");
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        FAIL() << "no locale with a decimal comma is installed (tools/install-deps.sh generates de_DE.UTF-8)";
     }
     {
         auto store = SqliteStore::Open(DbPath());
@@ -404,22 +405,23 @@ TEST_F(SqliteStoreTest, UnwritableFolderIsAClearError) {
 }
 
 TEST_F(SqliteStoreTest, ReadOnlyFileIsAnErrorAndIsLeftAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not apply to root";
     {
         auto store = SqliteStore::Open(DbPath());
         ASSERT_NE(store, nullptr);
         store->SetInt("kept", 1);
     }
     fs::permissions(DbPath(), fs::perms::owner_read);
-    std::string error;
-    auto store = SqliteStore::Open(DbPath(), &error);
-    EXPECT_EQ(store, nullptr);
-    EXPECT_THAT(error, HasSubstr(DbPath().string()));
-    EXPECT_TRUE(dir.NamesStartingWith("prefs.db.corrupt").empty());
-    fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::owner_write);
-    auto reopened = SqliteStore::Open(DbPath());
-    ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->GetInt("kept", 0), 1);
+    testing_support::AsUnprivileged(dir.Path(), [&] {
+        std::string error;
+        auto store = SqliteStore::Open(DbPath(), &error);
+        EXPECT_EQ(store, nullptr);
+        EXPECT_THAT(error, HasSubstr(DbPath().string()));
+        EXPECT_TRUE(dir.NamesStartingWith("prefs.db.corrupt").empty());
+        fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::owner_write);
+        auto reopened = SqliteStore::Open(DbPath());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetInt("kept", 0), 1);
+    });
 }
 
 TEST_F(SqliteStoreTest, FileLockedByAnotherProgramIsNeverMovedAside) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 #include <string>
 
@@ -51,95 +50,18 @@ engine::Color Sample(const Pixmap& p, int x, int y, int r = 2) {
     return {cr / n, cg / n, cb / n, 1};
 }
 
-// One sprite of each recipe: what a slow build (the sanitizers: ~50 ms a face) draws instead of all.
-const char* const kRepresentatives[] = {
-    "card/face/hearts/1",
-    "card/face/spades/7",
-    "card/face/diamonds/12",
-    "card/face/clubs/13",
-    "card/back",
-    "card/back/gold",
-    "card/joker",
-    "card/turnover",
-    "card/lucky/clubs",
-    "card/lucky/red",
-    "card/mark/gold",
-    "card/mark/blue",
-    "card/select",
-    "card/guide",
-    "card/shadow",
-    "card/rank/red/10",
-    "card/suit/clubs",
-    "card/front/blue",
-    "card/blank",
-    "overlay/bandage",
-    "overlay/moss/red",
-    "overlay/vine/green",
-    "overlay/leaves/green/3",
-    "overlay/chain/2",
-    "overlay/letter/A",
-    "overlay/letter_badge_red/Z",
-    "overlay/triangle/upper",
-    "overlay/suit/diamonds",
-    "overlay/lock",
-    "overlay/key/green",
-    "overlay/arrow/down",
-    "overlay/lucky",
-    "ui/button/green",
-    "ui/button/close",
-    "ui/button/back",
-    "ui/button/pause",
-    "ui/panel",
-    "ui/panel/ribbon",
-    "ui/star/filled",
-    "ui/star/empty",
-    "ui/progress/frame",
-    "ui/progress/fill",
-    "ui/pixel",
-    "icon/coin",
-    "icon/heart",
-    "icon/gold_card",
-    "icon/gem",
-    "icon/tool/0",
-    "icon/tool/1",
-    "icon/tool/2",
-    "icon/tool/3",
-    "icon/tool/4",
-    "icon/tool/5",
-    "icon/tool/6",
-    "icon/undo",
-    "bg/table",
-    "bg/level",
-    "missing",
-};
-
-bool SlowBuild() {
-    static const bool slow = [] {
-        ArtLibrary::Draw("card/face/spades/1");  // opens the fonts
-        const auto start = std::chrono::steady_clock::now();
-        ArtLibrary::Draw("card/face/hearts/7");
-        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(8);  // ~2 ms optimised
-    }();
-    return slow;
-}
-
 bool Starts(const std::string& name, std::initializer_list<const char*> prefixes) {
     for (const char* p : prefixes)
         if (name.rfind(p, 0) == 0) return true;
     return false;
 }
 
-// Every sprite of the families (or, in a slow build, each representative of them) is drawn, named, has
-// pixels and some of them opaque (the shadow: visible). Returns how many were checked.
+// Every sprite of the families, in every build, is drawn, named, has pixels and some of them opaque (the
+// shadow: visible). Returns how many were checked.
 int CheckVisible(std::initializer_list<const char*> prefixes) {
     std::vector<std::string> names;
-    if (SlowBuild()) {
-        for (const char* n : kRepresentatives)
-            if (Starts(n, prefixes)) names.push_back(n);
-    } else {
-        for (const auto& n : ArtLibrary::Names())
-            if (Starts(n, prefixes)) names.push_back(n);
-    }
+    for (const auto& n : ArtLibrary::Names())
+        if (Starts(n, prefixes)) names.push_back(n);
     for (const auto& name : names) {
         EXPECT_TRUE(ArtLibrary::Has(name)) << name;
         const engine::SpritePtr sprite = ArtLibrary::Get(name);
@@ -236,20 +158,18 @@ TEST(ArtLibrary, NamesCoverTheGameAndAreAllDrawable) {
 
 // Split in three so that the sanitizer build runs them side by side.
 TEST(ArtLibrary, EveryCardSpriteDrawsVisiblePixels) {
-    EXPECT_GE(CheckVisible({"card/"}), SlowBuild() ? 19 : 100);
+    EXPECT_GE(CheckVisible({"card/"}), 100);
 }
 
 TEST(ArtLibrary, EveryOverlaySpriteDrawsVisiblePixels) {
-    EXPECT_GE(CheckVisible({"overlay/"}), SlowBuild() ? 13 : 100);
+    EXPECT_GE(CheckVisible({"overlay/"}), 100);
 }
 
 TEST(ArtLibrary, EveryUiIconAndBackdropSpriteDrawsVisiblePixels) {
-    EXPECT_GE(CheckVisible({"ui/", "icon/", "bg/", "missing"}), SlowBuild() ? 26 : 34);
-    if (!SlowBuild()) {
-        for (const char* n : {"bg/table", "bg/level", "bg/level/sky", "bg/level/hills", "bg/level/grass"})
-            EXPECT_EQ(ArtLibrary::Get(n)->PixelSize(), (engine::Vec2{720, 1280})) << n;
-        ArtLibrary::Clear();
-    }
+    EXPECT_GE(CheckVisible({"ui/", "icon/", "bg/", "missing"}), 34);
+    for (const char* n : {"bg/table", "bg/level", "bg/level/sky", "bg/level/hills", "bg/level/grass"})
+        EXPECT_EQ(ArtLibrary::Get(n)->PixelSize(), (engine::Vec2{720, 1280})) << n;
+    ArtLibrary::Clear();
 }
 
 TEST(ArtLibrary, TheFacesOfOneSuitDifferFromEachOther) {

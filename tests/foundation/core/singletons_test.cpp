@@ -13,6 +13,7 @@
 #include "foundation/core/dictionary_extension.h"
 #include "foundation/core/event.h"
 #include "foundation/core/mono_singleton.h"
+#include "foundation/core/process_reset.h"
 
 namespace {
 
@@ -41,14 +42,21 @@ class OwnAwake : public MonoSingleton<OwnAwake> {
 
 }  // namespace
 
-TEST(BaseSingleton, MadeOnFirstUseThenAlwaysTheSame) {
-    EXPECT_EQ(g_modelsMade, 0);
+TEST(BaseSingleton, MadeOnFirstUseThenAlwaysTheSameUntilAProcessReset) {
+    // The tests' main reset the process state before this test: no model exists yet.
+    g_modelsMade = 0;
     CountingModel& first = CountingModel::Instance();
     EXPECT_EQ(g_modelsMade, 1);
     first.value = 7;
     EXPECT_EQ(&CountingModel::Instance(), &first);
     EXPECT_EQ(CountingModel::Instance().value, 7);
     EXPECT_EQ(g_modelsMade, 1);
+
+    // A reset forgets the model without making a new one; the next use makes it fresh.
+    ResetProcessState();
+    EXPECT_EQ(g_modelsMade, 1);
+    EXPECT_EQ(CountingModel::Instance().value, 0);
+    EXPECT_EQ(g_modelsMade, 2);
 }
 
 TEST(MonoSingleton, NullBeforeAnyComponentIsCreated) {

@@ -8,7 +8,7 @@
 #include "engine/core/scene.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
-#include "store/extra_coins.h"
+#include "foundation/data/coin_shop_bonus.h"
 #include "tests/foundation/data/player_data_fixture.h"
 
 namespace {
@@ -77,16 +77,16 @@ TEST_F(PlayerDataTest, PurchaseAndDepartureCountersAdd) {
 }
 
 TEST_F(PlayerDataTest, ShopAmountsAddTheCoinShopBonusShareTruncated) {
-    ExtraCoins::extraCoins = 0;
+    CoinShopBonus::extraCoins = 0;
     EXPECT_EQ(DataManager::GetShopFirstCoinsCount(), 150);
     EXPECT_EQ(DataManager::GetShopCoinsCount(5), 10000);
-    ExtraCoins::extraCoins = 0.25f;
+    CoinShopBonus::extraCoins = 0.25f;
     EXPECT_EQ(DataManager::GetShopFirstCoinsCount(), 187);
     EXPECT_EQ(DataManager::GetShopCoinsCount(0), 187);
     EXPECT_EQ(DataManager::GetShopBundleCoinsCount(1), 625);
-    ExtraCoins::extraCoins = 1;
+    CoinShopBonus::extraCoins = 1;
     EXPECT_EQ(DataManager::GetShopCoinsCount(6), 2000);
-    ExtraCoins::extraCoins = 0;
+    CoinShopBonus::extraCoins = 0;
 }
 
 TEST_F(PlayerDataTest, AShopIndexOutsideItsTableIsLoggedAndPaysNothing) {

@@ -53,7 +53,7 @@ TEST(GiftDataFile, TheShippedFileParsesCompletelyAndMatchesTheBuiltInSettings) {
     const auto parsed = GiftData::Parse(ShippedText(), &error);
     ASSERT_TRUE(parsed.has_value()) << error;
     EXPECT_EQ(*parsed, GiftData::BuiltIn());
-    EXPECT_EQ(parsed->seasonGift.giftType, TimerGiftIcon::GiftType::SeasonGift);
+    EXPECT_EQ(parsed->seasonGift.giftType, GiftPackType::SeasonGift);
     EXPECT_EQ(parsed->jokerPack.bonus.size(), 6u);
     EXPECT_GT(parsed->piggyBankData.fullCount, parsed->piggyBankData.canBuyCount);
 }

@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
-#include "store/system_porting.h"
 #include "tests/foundation/data/player_data_fixture.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-
-class RecordingHost : public SystemPorting::Host {
-  public:
-    void setCurrentLevel(int level) override {
-        levels.push_back(level);
-        if (fail) throw std::runtime_error("no host class");
-    }
-    std::vector<int> levels;
-    bool fail = false;
-};
 
 class LevelProgressTest : public PlayerDataTest {
   protected:
@@ -126,22 +114,15 @@ TEST_F(LevelProgressTest, PlayAndWinCountsAreKeptPerLevel) {
     EXPECT_FALSE(progress.IsLevelUnlock(4));
 }
 
-TEST_F(LevelProgressTest, EverySetOfTheCurrentLevelIsReportedToTheHost) {
-    RecordingHost host;
-    SystemPorting::InstallHost(&host);
+TEST_F(LevelProgressTest, EverySetOfTheCurrentLevelIsAnnounced) {
+    std::vector<int> levels;
+    auto heard = LevelDataManager::currentLevelSet.Connect([&levels](int level) { levels.push_back(level); });
     EXPECT_EQ(progress.CurrentLevel(), 1);
     progress.SetCurrentLevel(7);
     progress.SetCurrentLevel(7);
-    EXPECT_EQ(progress.CurrentLevel(), 7);
-    EXPECT_EQ(host.levels, (std::vector<int>{7, 7}));
-
-    host.fail = true;  // a failing host changes nothing for the game
     progress.SetCurrentLevel(8);
     EXPECT_EQ(progress.CurrentLevel(), 8);
-    SystemPorting::InstallHost(nullptr);
-    progress.SetCurrentLevel(9);
-    EXPECT_EQ(progress.CurrentLevel(), 9);
-    EXPECT_EQ(host.levels, (std::vector<int>{7, 7, 8}));
+    EXPECT_EQ(levels, (std::vector<int>{7, 7, 8}));
 }
 
 TEST_F(LevelProgressTest, EverySetOfTheScoreIsAnnounced) {

@@ -114,6 +114,15 @@ class TableReader : public ::testing::Test {
 };
 
 class ColumnContent : public TableReader, public ::testing::WithParamInterface<Column> {};
+// The translations: every column but the English original.
+class TranslatedColumn : public ColumnContent {};
+
+std::vector<Column> Translations() {
+    std::vector<Column> columns;
+    for (const Column& c : Columns())
+        if (std::string_view(c.code) != "en") columns.push_back(c);
+    return columns;
+}
 
 TEST_P(ColumnContent, EveryTextIsPresentAndPlain) {
     const Column& column = GetParam();
@@ -139,9 +148,8 @@ TEST_P(ColumnContent, EveryTextIsPresentAndPlain) {
     }
 }
 
-TEST_P(ColumnContent, TextsAreTranslatedExceptWordsSharedWithEnglish) {
+TEST_P(TranslatedColumn, TextsAreTranslatedExceptWordsSharedWithEnglish) {
     const Column& column = GetParam();
-    if (column.code == "en") GTEST_SKIP() << "the English column is the original";
     const std::vector<std::string> english = ColumnOf("English");
     const std::vector<std::string> texts = ColumnOf(column.name);
     const auto shared = SameAsEnglish().find(column.code);
@@ -201,6 +209,8 @@ TEST_P(ColumnContent, EveryTextIsDrawnWithoutAMissingGlyph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TextTable, ColumnContent, ::testing::ValuesIn(Columns()),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TextTable, TranslatedColumn, ::testing::ValuesIn(Translations()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Shaped scripts -------------------------------------------------------------------------------

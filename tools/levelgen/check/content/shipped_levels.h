@@ -2,13 +2,17 @@
 // The shipped match levels as the game reads them: each level file and deal file loaded from the assets
 // folder through the game's own reader and dealer, and the solver's model of a dealt level built from
 // the game's records (not from the generator's).
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -16,6 +20,7 @@
 #include "engine/storage/memory_store.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/ciphers/data_util.h"
+#include "match/card_model.h"
 #include "match/deal_file.h"
 #include "match/level_deal.h"
 #include "match/level_file.h"
