@@ -3,6 +3,9 @@ add_library(corvane_warnings INTERFACE)
 target_compile_options(corvane_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # GCC 12 reports std::string concatenation at -O2 as overlapping copies (a known false positive).
 target_compile_options(corvane_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# clang 14 takes a routine that starts its own next run after a wait for endless recursion (it is not: the
+# coroutine returns before the new one runs).
+target_compile_options(corvane_warnings INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-infinite-recursion>)
 if(CORVANE_WERROR)
   target_compile_options(corvane_warnings INTERFACE -Werror)
 endif()

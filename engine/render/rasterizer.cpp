@@ -30,8 +30,8 @@ constexpr std::uint32_t kLanes = 0x00ff00ffu;
            static_cast<std::uint32_t>(b) << 16 | static_cast<std::uint32_t>(a) << 24;
 }
 
-// Rounded x / 255 for x in 0..65535.
-[[gnu::always_inline]] inline std::uint32_t Div255(std::uint32_t x) {
+// Rounded x / 255 for x in 0..65535 (the plain path; with SSE2 the lanes version below serves).
+[[maybe_unused, gnu::always_inline]] inline std::uint32_t Div255(std::uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
@@ -70,7 +70,8 @@ constexpr std::uint32_t kLanes = 0x00ff00ffu;
 #endif
 }
 
-[[gnu::always_inline]] inline std::uint32_t ScaleLanes(std::uint32_t lanes, std::uint32_t factor) {
+[[maybe_unused, gnu::always_inline]] inline std::uint32_t ScaleLanes(std::uint32_t lanes,
+                                                                     std::uint32_t factor) {
     std::uint32_t x = lanes * factor + 0x00800080u;
     return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
 }
