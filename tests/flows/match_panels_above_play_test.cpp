@@ -1,6 +1,7 @@
 // Nothing play draws over the table covers a panel: level 1's tutorial (its guided cards and hand), the
 // score strip, the star bar and the chain badge all lie below the settings panel opened over them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +22,9 @@ using testing_support::HeadlessWorld;
 class PanelsAbovePlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("corvane-panels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dir_ =
+            std::filesystem::temp_directory_path() / ("corvane-panels-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 // lost through the more-cards offer and through the leave-level panel, undo on the play screen's button,
 // the save slot, and layouts that cannot be used.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -225,7 +226,8 @@ TEST_F(PyramidFlow, ABadDownloadFallsBackAndAnUnknownLevelReturnsWithoutALife) {
 TEST_F(PyramidFlow, APyramidLevelInPlayLooksFinished) {
     ASSERT_TRUE(pyramid.Enter(170, pyramidgen::DealSeed(170)));
     world.Advance(1);
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "pyramid_level.png";
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("pyramid_level_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(world.Screenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }

@@ -1,6 +1,7 @@
 #include "foundation/data/gift_data.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,7 +181,7 @@ class GiftDataLoading : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("gift_data_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ("gift_data_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         shipped = ShippedText();

@@ -1,6 +1,7 @@
 #include "tools/packer/packer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,8 @@ class PackerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("packer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("packer_" + std::to_string(::getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "plain");
     }
