@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/ui/text.h"
+#include "foundation/data/gift_data.h"
 #include "foundation/data/gift_pack_type.h"
 
 class TimerGiftIcon : public engine::Component {
@@ -24,6 +25,8 @@ class TimerGiftIcon : public engine::Component {
 
     // The member's name ("StarterPack"), as the keys spell it; "" for a value outside the enumeration.
     static std::string GiftName(GiftType giftType);
+    // The gift settings' pack of a kind (the starter pack for any other kind).
+    static const GiftData::GiftPackData& PackOf(GiftType giftType);
     // Seconds until the pack's end, 0 when not armed or passed.
     static int GetTimerPackTime(GiftType giftType);
     // Arms the pack: its end is now (the phone's clock) plus `minute` minutes.

@@ -16,26 +16,6 @@ namespace {
 constexpr const char* kShowTime = "ShowTime";
 constexpr const char* kShowExit = "ShowExit";
 
-const GiftData::GiftPackData& PackOf(TimerGiftIcon::GiftType type) {
-    const GiftData& gifts = DataManager::FixedData();
-    switch (type) {
-        case TimerGiftIcon::GiftType::ProgressBooster:
-            return gifts.progressBooster;
-        case TimerGiftIcon::GiftType::ExtraCoins:
-            return gifts.extraCoins;
-        case TimerGiftIcon::GiftType::FireworkBlast:
-            return gifts.fireworkBlast;
-        case TimerGiftIcon::GiftType::LivesBundle:
-            return gifts.livesBundle;
-        case TimerGiftIcon::GiftType::SeasonGift:
-            return gifts.seasonGift;
-        case TimerGiftIcon::GiftType::JokerPack:
-            return gifts.jokerPack;
-        default:
-            return gifts.starterPack;
-    }
-}
-
 std::vector<std::string> Pieces(const std::string& text) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
@@ -76,13 +56,13 @@ void PanelGiftBase::OnExit() {
 }
 
 void PanelGiftBase::ShowPrice() {
-    const std::vector<std::string> prices = Pieces(PackOf(giftType).price);
+    const std::vector<std::string> prices = Pieces(TimerGiftIcon::PackOf(giftType).price);
     for (std::size_t i = 0; i < priceText.size() && i < prices.size(); ++i)
         if (auto* text = priceText[i].Get()) text->SetText("$" + prices[i]);
 }
 
 void PanelGiftBase::ShowBonus() {
-    const std::vector<int>& bonus = PackOf(giftType).bonus;
+    const std::vector<int>& bonus = TimerGiftIcon::PackOf(giftType).bonus;
     for (std::size_t i = 0; i < bonusText.size() && i < bonus.size(); ++i)
         if (auto* text = bonusText[i].Get()) text->SetText(Prefix(i) + std::to_string(bonus[i]));
 }

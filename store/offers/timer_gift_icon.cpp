@@ -22,26 +22,6 @@ std::string EndKey(TimerGiftIcon::GiftType type) {
     return "time_limited_gift_end_time" + TimerGiftIcon::GiftName(type);
 }
 
-const GiftData::GiftPackData& PackOf(TimerGiftIcon::GiftType type) {
-    const GiftData& gifts = DataManager::FixedData();
-    switch (type) {
-        case TimerGiftIcon::GiftType::ProgressBooster:
-            return gifts.progressBooster;
-        case TimerGiftIcon::GiftType::ExtraCoins:
-            return gifts.extraCoins;
-        case TimerGiftIcon::GiftType::FireworkBlast:
-            return gifts.fireworkBlast;
-        case TimerGiftIcon::GiftType::LivesBundle:
-            return gifts.livesBundle;
-        case TimerGiftIcon::GiftType::SeasonGift:
-            return gifts.seasonGift;
-        case TimerGiftIcon::GiftType::JokerPack:
-            return gifts.jokerPack;
-        default:
-            return gifts.starterPack;
-    }
-}
-
 bool Holds(Trigger type, int v) {
     switch (type) {
         case Trigger::LuncherCount:
@@ -67,6 +47,26 @@ bool Holds(Trigger type, int v) {
 }
 
 }  // namespace
+
+const GiftData::GiftPackData& TimerGiftIcon::PackOf(GiftType type) {
+    const GiftData& gifts = DataManager::FixedData();
+    switch (type) {
+        case TimerGiftIcon::GiftType::ProgressBooster:
+            return gifts.progressBooster;
+        case TimerGiftIcon::GiftType::ExtraCoins:
+            return gifts.extraCoins;
+        case TimerGiftIcon::GiftType::FireworkBlast:
+            return gifts.fireworkBlast;
+        case TimerGiftIcon::GiftType::LivesBundle:
+            return gifts.livesBundle;
+        case TimerGiftIcon::GiftType::SeasonGift:
+            return gifts.seasonGift;
+        case TimerGiftIcon::GiftType::JokerPack:
+            return gifts.jokerPack;
+        default:
+            return gifts.starterPack;
+    }
+}
 
 std::string TimerGiftIcon::GiftName(GiftType type) {
     switch (type) {
