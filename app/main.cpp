@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     if (!app::LoadRunSettings(o, dataDir)) return 2;
     engine::Host::Install(engine::DesktopHost::FromSettings(GameHostProtocol()));
     auto store = OpenStore(dataDir);
+    // Also the folder the match mode's level tool and its plain developer levels are read beside.
     engine::DataFolder::Set(dataDir);
     if (!store) {
         std::fprintf(stderr, "corvane: the player's data in %s could not be opened (see the log above)\n",

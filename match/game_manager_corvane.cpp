@@ -16,18 +16,41 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/input/input.h"
+#include "engine/storage/data_folder.h"
 #include "foundation/ciphers/data_util.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "match/boosters/data_manager_corvane.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(GameManagerCorvane::isTestMode, GameManagerCorvane::isFailedTest, GameManagerCorvane::isAllOpen, GameManagerCorvane::isEditBottomMode, GameManagerCorvane::isFastGrow, GameManagerCorvane::isUseTestMap, GameManagerCorvane::isFastLevelUpTest, GameManagerCorvane::openLevel, GameManagerCorvane::useUnEncrytGameData, GameManagerCorvane::isLogLevelData, GameManagerCorvane::currentGame);
 
 GameManagerCorvane& GameManagerCorvane::Create(engine::Scene& scene) {
     if (GameManagerCorvane* existing = Instance()) return *existing;
     engine::GameObject* object = scene.CreateObject("GameManager");
-    return *object->AddComponent<GameManagerCorvane>();
+    auto* manager = object->AddComponent<GameManagerCorvane>();
+    manager->gameDataFolder = engine::DataFolder::Get();
+    return *manager;
+}
+
+std::optional<std::filesystem::path> GameManagerCorvane::PlainLevelFile(const std::filesystem::path& folder,
+                                                                        int level) {
+    if (folder.empty()) return std::nullopt;
+    std::error_code ec;
+    for (const char* stem : {"level", "Level"}) {
+        std::filesystem::path path = folder / ".." / "Levels" / fmt::format("{}{:03d}.xml", stem, level);
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> GameManagerCorvane::PlainDealFile(const std::filesystem::path& folder,
+                                                                       int level) {
+    if (folder.empty()) return std::nullopt;
+    std::error_code ec;
+    std::filesystem::path path = folder / ".." / "Input" / fmt::format("level{}.txt", level);
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+    return std::nullopt;
 }
 
 int GameManagerCorvane::StartLevelSetting() {
@@ -67,9 +90,15 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 GameManagerCorvane::EncryptReport GameManagerCorvane::EncryptGameData(const std::filesystem::path& folder) {
     EncryptReport report;
     for (int level = 1; level <= kPackedLevels; ++level) {
-        const std::string name = fmt::format("Level{:03d}.xml", level);
-        const auto plain = ReadFile(folder / ".." / "Levels" / name);
-        if (!plain) continue;
+        const auto source = PlainLevelFile(folder, level);
+        if (!source) continue;
+        const auto plain = ReadFile(*source);
+        if (!plain) {
+            engine::log::Error("GameManagerCorvane: cannot read {}", source->string());
+            ++report.failures;
+            continue;
+        }
+        const std::string name = fmt::format("level{:03d}.xml", level);
         // The packed level is the XOR form of its UTF-8 bytes, one byte per character.
         const std::u16string packed = DataUtil::GetEncryptString(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(plain->data()), plain->size()));
@@ -82,9 +111,15 @@ GameManagerCorvane::EncryptReport GameManagerCorvane::EncryptGameData(const std:
             ++report.failures;
     }
     for (int n = 1; n <= kPackedDeals; ++n) {
+        const auto source = PlainDealFile(folder, n);
+        if (!source) continue;
+        const auto plain = ReadFile(*source);
+        if (!plain) {
+            engine::log::Error("GameManagerCorvane: cannot read {}", source->string());
+            ++report.failures;
+            continue;
+        }
         const std::string name = fmt::format("level{}.txt", n);
-        const auto plain = ReadFile(folder / ".." / "Input" / name);
-        if (!plain) continue;
         if (WriteFile(folder / "Corvane" / "Resources" / "InputEn" / name,
                       DataUtil::GetEncryptString(*plain)))
             ++report.deals;

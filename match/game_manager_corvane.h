@@ -4,6 +4,7 @@
 // gems, only while developer keys are on) and, when the setting start_level names a level 1..259, takes
 // the game straight to that level after the boot.
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "foundation/core/mono_singleton.h"
@@ -33,9 +34,18 @@ class GameManagerCorvane : public MonoSingleton<GameManagerCorvane> {
     static constexpr int kStartLevelMax = 259;
 
     // The level-writing switch: when set, and only while the developer keys are on, the component packs
-    // the plain level and deal files of `gameDataFolder` once when it starts (EncryptGameData).
+    // the plain level and deal files of `gameDataFolder` once when it starts (EncryptGameData). Create
+    // gives it the app's data folder, the one the plain files are read beside.
     bool encryptGameData = false;
     std::filesystem::path gameDataFolder;
+
+    // The developers' plain level and deal files, read beside the app's data folder `folder` in place of
+    // the packaged ones while useUnEncrytGameData is set: "<folder>/../Levels/level<nnn>.xml" (or the
+    // level tool's "Level<nnn>.xml" when only that one exists) and "<folder>/../Input/level<n>.txt".
+    // nullopt when there is no folder or no such file.
+    static std::optional<std::filesystem::path> PlainLevelFile(const std::filesystem::path& folder,
+                                                               int level);
+    static std::optional<std::filesystem::path> PlainDealFile(const std::filesystem::path& folder, int level);
 
     struct EncryptReport {
         int levels = 0;
@@ -44,10 +54,11 @@ class GameManagerCorvane : public MonoSingleton<GameManagerCorvane> {
     };
     static constexpr int kPackedLevels = 270;
     static constexpr int kPackedDeals = 220;
-    // The level tool: for levels 1..270 the plain "<folder>/../Levels/Level<nnn>.xml" is written packed
-    // to "<folder>/Corvane/Resources/LevelsEn/Level<nnn>.xml", and for n = 1..220 an existing
-    // "<folder>/../Input/level<n>.txt" to "<folder>/Corvane/Resources/InputEn/level<n>.txt". Missing
-    // level files are skipped; a file that cannot be written counts as a failure (logged).
+    // The level tool: for levels 1..270 the plain level file (PlainLevelFile) is written packed to
+    // "<folder>/Corvane/Resources/LevelsEn/level<nnn>.xml", and for n = 1..220 an existing plain deal file
+    // to "<folder>/Corvane/Resources/InputEn/level<n>.txt": under the names the game's resource reader
+    // asks for, so that folder serves as the game's resource root. Missing files are skipped; a file
+    // that cannot be written counts as a failure (logged).
     static EncryptReport EncryptGameData(const std::filesystem::path& folder);
 
     // Makes the object in `scene` unless an instance exists; returns the instance.

@@ -4,14 +4,30 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/ciphers/data_util.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "match/deal_file.h"
+
+namespace {
+
+std::optional<std::string> ReadPlainFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return text;
+}
+
+}  // namespace
 
 std::string LevelDataCV::LevelResourceName(int level) {
     return fmt::format("LevelsEn/level{:03d}", level);
@@ -30,16 +46,30 @@ bool LevelDataCV::TryParseLevelXml(int level) {
         engine::log::Error("level {} is not a level number", level);
         return false;
     }
-    const std::string name = LevelResourceName(level);
-    const auto bytes = engine::Resources::LoadBytes(name);
-    if (!bytes) {
-        engine::log::Error("level {}: the level file \"{}\" is missing", level, name);
-        return false;
+    std::string xml;
+    if (GameManagerCorvane::useUnEncrytGameData) {
+        // The developers' plain level beside the data folder, read as it stands.
+        const auto path = GameManagerCorvane::PlainLevelFile(engine::DataFolder::Get(), level);
+        const auto text = path ? ReadPlainFile(*path) : std::nullopt;
+        if (!text) {
+            engine::log::Error("level {}: no plain level file beside the data folder \"{}\"", level,
+                               engine::DataFolder::Get().string());
+            return false;
+        }
+        xml = *text;
+    } else {
+        const std::string name = LevelResourceName(level);
+        const auto bytes = engine::Resources::LoadBytes(name);
+        if (!bytes) {
+            engine::log::Error("level {}: the level file \"{}\" is missing", level, name);
+            return false;
+        }
+        // The byte form gives one character per byte of the plain file.
+        const std::u16string chars = DataUtil::GetEncryptString(*bytes);
+        xml.resize(chars.size());
+        std::transform(chars.begin(), chars.end(), xml.begin(),
+                       [](char16_t c) { return static_cast<char>(c); });
     }
-    // The byte form gives one character per byte of the plain file.
-    const std::u16string chars = DataUtil::GetEncryptString(*bytes);
-    std::string xml(chars.size(), '\0');
-    std::transform(chars.begin(), chars.end(), xml.begin(), [](char16_t c) { return static_cast<char>(c); });
 
     LevelFileResult parsed = ParseLevelXml(xml, level, engine::PlayerPrefs::GetInt("version", 0));
     if (!parsed.file) {
@@ -96,9 +126,16 @@ int LevelDataCV::GetTableCardWithNumberCount(int level) {
 }
 
 std::vector<int> LevelDataCV::GetLevelEditorData(int level) {
+    const int play = LevelDataManagerCV::Instance().GetLevelPlayTimes(level);
+    if (GameManagerCorvane::useUnEncrytGameData) {
+        // The plain deal file, if the developers have one for this level; none means no deal list.
+        const auto path = GameManagerCorvane::PlainDealFile(engine::DataFolder::Get(), level);
+        const auto text = path ? ReadPlainFile(*path) : std::nullopt;
+        if (!text || text->empty()) return {};
+        return ReadDealLine(*text, play);
+    }
     const auto text = engine::Resources::LoadText(DealResourceName(level));
     if (!text || text->empty()) return {};
-    const int play = LevelDataManagerCV::Instance().GetLevelPlayTimes(level);
     return ReadDealLine(DataUtil::GetEncryptString(*text), play);
 }
 

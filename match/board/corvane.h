@@ -192,6 +192,12 @@ class Corvane : public MonoSingleton<Corvane> {
     bool CheckKindCardMerge(CardController& card);
     bool CheckTwoCardKindMerge(CardController& first, CardController& second, CardTop top, CardKind kind);
     void CheckTriangleMerge(float wait);
+    // A booster has taken the triangle half `takenHalf` off the table (it is no longer in tableCards).
+    // Halves merge by count, so one half of the other kind would be left with no partner and stay on the
+    // table for good: when the table now holds more of the other kind than of this one, one of them (an
+    // uncovered one first) is let go as a merge would: an upper half loses its blocker, a lower half
+    // leaves the table. Halves already merging are paired and are not counted.
+    void BreakTriangleOf(CardTop takenHalf);
     void CheckVineRemove();
     void RemoveOneLetterFromTable();
     void RemoveOneLetterRedFromTable();

@@ -199,6 +199,38 @@ void Corvane::MergeToTriangleCards(CardController& upper, CardController& lower)
     });
 }
 
+void Corvane::BreakTriangleOf(CardTop takenHalf) {
+    if (takenHalf != CardTop::UpperTriangle && takenHalf != CardTop::LowerTriangle) return;
+    const CardTop other =
+        takenHalf == CardTop::UpperTriangle ? CardTop::LowerTriangle : CardTop::UpperTriangle;
+    const auto merging = [this](const CardController* c) {
+        return std::find(mergingHalves_.begin(), mergingHalves_.end(), c) != mergingHalves_.end();
+    };
+    std::vector<CardController*> partners;
+    std::size_t same = 0;
+    for (CardController* card : tableCards) {
+        if (merging(card)) continue;
+        if (card->model().HasTop(other)) partners.push_back(card);
+        if (card->model().HasTop(takenHalf)) ++same;
+    }
+    if (partners.size() <= same) return;
+    // The uncovered partner last on the table (the one the player sees), else the last one.
+    CardController* partner = partners.back();
+    for (auto it = partners.rbegin(); it != partners.rend(); ++it) {
+        if (!IsTableCardTapable(**it)) continue;
+        partner = *it;
+        break;
+    }
+    if (other == CardTop::UpperTriangle) {
+        partner->model().SetTop(CardTop::UpperTriangle, false);
+        partner->RefreshContent();
+    } else {
+        RemoveFromTable(*partner);
+        partner->gameObject().SetActive(false);
+    }
+    RefreshTableFaceUp(0);
+}
+
 engine::Routine Corvane::LuckyRoutine(CardController* lucky, bool red) {
     luckyRunning_ = true;
     SetCanGameResponse(false);

@@ -298,6 +298,9 @@ void CorvaneBoosters::SendRemovedCardToLeft(CardController& card) {
     // in the stock and on the reserve nothing would ever lift it, and the card could never be taken.
     bool cleared = false;
     CardModel& m = card.model();
+    // Its triangle's other half would wait for it on the table for good.
+    if (m.HasTop(CardTop::UpperTriangle)) corvane->BreakTriangleOf(CardTop::UpperTriangle);
+    if (m.HasTop(CardTop::LowerTriangle)) corvane->BreakTriangleOf(CardTop::LowerTriangle);
     for (CardTop top : {CardTop::Letter, CardTop::LetterRed, CardTop::VineGreen, CardTop::VineRed,
                         CardTop::UpperTriangle, CardTop::LowerTriangle}) {
         if (!m.HasTop(top)) continue;

@@ -209,4 +209,46 @@ TEST_F(BoosterEffects, TheWandClearsVinesAndTriangleHalvesFromTheCardItSendsToTh
     }
 }
 
+// Halves merge by count: a wand that takes one half breaks its triangle, so the other half is let go
+// (an upper half loses its blocker, a lower half leaves with it) unless another half still pairs it.
+TEST_F(BoosterEffects, TheWandOnATriangleHalfLeavesNoHalfWithoutAPartner) {
+    CardModel lowerHalf{.scale = 1};
+    lowerHalf.SetTop(CardTop::LowerTriangle);
+    const CardModel upperHalf = WithTop(Ranked(K::spade, 6), CardTop::UpperTriangle);
+    const CardModel cover = Ranked(K::club, 9);
+    for (const bool withSpare : {false, true}) {
+        for (const bool takeUpper : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "take upper " << takeUpper << ", spare " << withSpare);
+            EmptyBoard();
+            // The half that stays is covered, so no merge can pair it before the wand.
+            CardController& kept = Table(takeUpper ? lowerHalf : upperHalf, -200, 0);
+            Table(cover, -190, 10);
+            CardController* spare = nullptr;
+            if (withSpare) {
+                spare = &Table(takeUpper ? upperHalf : lowerHalf, 200, -200);
+                Table(cover, 210, -190);
+            }
+            CardController& taken = Table(takeUpper ? upperHalf : lowerHalf, 200, 200);
+            Settle();
+            BoosterWand::SetIsChecked(true);
+            Tap(taken);
+            Run(1.7f);
+            ASSERT_TRUE(InLeft(taken));
+            if (withSpare) {
+                // The spare half still pairs the kept one: nothing is let go.
+                EXPECT_TRUE(OnTable(kept));
+                EXPECT_TRUE(kept.model().IsTriangle());
+                EXPECT_TRUE(spare->model().IsTriangle());
+            } else if (takeUpper) {
+                EXPECT_FALSE(OnTable(kept));
+                EXPECT_FALSE(kept.gameObject().activeSelf());
+            } else {
+                ASSERT_TRUE(OnTable(kept));
+                EXPECT_FALSE(kept.model().HasTop(CardTop::UpperTriangle));
+                EXPECT_EQ(kept.model().number, 6);
+            }
+        }
+    }
+}
+
 }  // namespace

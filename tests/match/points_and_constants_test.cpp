@@ -7,13 +7,25 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/storage/data_folder.h"
 #include "foundation/ciphers/data_util.h"
 #include "match/game_manager_corvane.h"
 #include "match/level_data_cv.h"
 #include "match/level_file.h"
 #include "match/score/points_model.h"
+#include "tests/match/level_xml.h"
+#include "tests/match/packed_levels.h"
 
 namespace {
+
+std::string ReadFixtureAt(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(PointsModel, TheFixedRowsAndTheFastGrowSwitch) {
     struct Row {
@@ -61,40 +73,105 @@ TEST(LevelStoreConstants, AnswerAsALevelWithoutLimitsAndDealRandomCards) {
     data.levelScale = scale;
 }
 
-TEST(LevelTool, PacksPlainLevelsAndDealsIntoTheReadableForm) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("corvane-pack-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const fs::path data = root / "data";
-    fs::create_directories(data);
-    fs::create_directories(root / "Levels");
-    fs::create_directories(root / "Input");
-    const std::string xml = "<?xml version=\"1.0\"?>\n<Root><PreData>12</PreData></Root>\n";
-    std::ofstream(root / "Levels" / "Level007.xml", std::ios::binary) << xml;
-    const std::string deal = "{666,\t1, 2, 3, 4, },\n";
-    std::ofstream(root / "Input" / "level7.txt", std::ios::binary) << deal;
+// The developers' plain files sit in Levels/ and Input/ beside the app's data folder; the level tool
+// packs them into <data>/Corvane/Resources, a resource root the game reads.
+class DevelopersLevelFiles : public PackedLevels {
+  protected:
+    void SetUp() override {
+        PackedLevels::SetUp();
+        top_ = std::filesystem::temp_directory_path() / ("corvane-plain-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(top_);
+        data_ = top_ / "data";
+        std::filesystem::create_directories(data_);
+        engine::DataFolder::Set(data_);
+    }
+    void TearDown() override {
+        engine::DataFolder::Set({});
+        GameManagerCorvane::useUnEncrytGameData = false;
+        std::filesystem::remove_all(top_);
+        PackedLevels::TearDown();
+    }
+    void WritePlain(const std::string& relative, const std::string& text) {
+        const std::filesystem::path path = top_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::vector<int> TableNumbers() {
+        std::vector<int> numbers;
+        for (const CardModel& card : LevelDataCV::Instance().talbleCardList)
+            numbers.push_back(card.number);
+        return numbers;
+    }
 
-    const auto report = GameManagerCorvane::EncryptGameData(data);
-    EXPECT_EQ(report.levels, 1);
-    EXPECT_EQ(report.deals, 1);
-    EXPECT_EQ(report.failures, 0);
-    std::ifstream packedLevel(data / "Corvane" / "Resources" / "LevelsEn" / "Level007.xml", std::ios::binary);
-    const std::string levelBytes((std::istreambuf_iterator<char>(packedLevel)),
-                                 std::istreambuf_iterator<char>());
-    ASSERT_EQ(levelBytes.size(), xml.size());
-    EXPECT_NE(levelBytes, xml);
-    // Read back as the game reads a packed level: the same XOR gives the plain text again.
-    const std::u16string back = DataUtil::GetEncryptString(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(levelBytes.data()), levelBytes.size()));
-    std::string text(back.size(), '\0');
-    for (std::size_t i = 0; i < back.size(); ++i)
-        text[i] = static_cast<char>(back[i]);
-    EXPECT_EQ(text, xml);
-    std::ifstream packedDeal(data / "Corvane" / "Resources" / "InputEn" / "level7.txt", std::ios::binary);
-    const std::string dealBytes((std::istreambuf_iterator<char>(packedDeal)),
-                                std::istreambuf_iterator<char>());
-    EXPECT_EQ(DataUtil::GetEncryptString(dealBytes), deal);
-    fs::remove_all(root);
+    std::filesystem::path top_, data_;
+};
+
+TEST_F(DevelopersLevelFiles, WithTheSwitchOnTheGameReadsThePlainFilesBesideTheDataFolder) {
+    LevelXml xml;
+    WritePlain("Levels/level003.xml", xml.Text());
+    WritePlain("Input/level3.txt", "{666,\t4, 3, 2, 1, 5, 6, 7, 8, 9, 10, 11, },\n");
+    LevelDataCV& data = LevelDataCV::Instance();
+    // Off, the packaged level (there is none here) is what counts.
+    EXPECT_FALSE(data.GenarateLevelData(3));
+
+    GameManagerCorvane::useUnEncrytGameData = true;
+    ASSERT_TRUE(data.GenarateLevelData(3));
+    EXPECT_EQ(TableNumbers(), (std::vector<int>{4, 3, 2, 1}));
+
+    // No plain deal file: no deal list, the pool deals the level.
+    std::filesystem::remove(top_ / "Input/level3.txt");
+    data.parseLevel = 0;
+    EXPECT_TRUE(data.GetLevelEditorData(3).empty());
+    EXPECT_TRUE(data.GenarateLevelData(3));
+    // No plain level file: refused, logged, nothing kept.
+    engine::log::Capture log;
+    EXPECT_FALSE(data.GenarateLevelData(4));
+    EXPECT_TRUE(log.Contains("no plain level file"));
+    EXPECT_EQ(data.ParsedLevel(), nullptr);
+}
+
+TEST_F(DevelopersLevelFiles, TheLevelToolWritesWhatTheGameReadsAsItsPackedLevels) {
+    LevelXml xml;
+    // The tool's own source name, with a capital.
+    WritePlain("Levels/Level007.xml", xml.Text());
+    WritePlain("Input/level7.txt", "{666,\t5, 6, 7, 8, 1, 2, 3, 4, 9, 10, 11, },\n");
+
+    // The switch on the object the game makes, with the app's data folder, behind the developer keys.
+    engine::Scene scene;
+    GameManagerCorvane& manager = GameManagerCorvane::Create(scene);
+    EXPECT_EQ(manager.gameDataFolder, data_);
+    manager.encryptGameData = true;
+    engine::Input::SetDeveloperKeys(true);
+    scene.Boot();
+    scene.Frame(0.02f);
+    engine::Input::SetDeveloperKeys(false);
+    const std::filesystem::path packed = data_ / "Corvane" / "Resources";
+    ASSERT_TRUE(std::filesystem::exists(packed / "LevelsEn" / "level007.xml"));
+    ASSERT_TRUE(std::filesystem::exists(packed / "InputEn" / "level7.txt"));
+    EXPECT_NE(ReadFixtureAt(packed / "LevelsEn" / "level007.xml"), xml.Text());
+
+    // Read as the game reads its packed levels, it deals what the plain files say.
+    engine::Resources::SetRoot(packed);
+    LevelDataCV& data = LevelDataCV::Instance();
+    ASSERT_TRUE(data.GenarateLevelData(7));
+    EXPECT_EQ(TableNumbers(), (std::vector<int>{5, 6, 7, 8}));
+    EXPECT_EQ(data.handCardList.size(), 7u);
+}
+
+TEST_F(DevelopersLevelFiles, TheLevelToolPacksNothingWithoutTheDeveloperKeysAndCountsUnwritableFiles) {
+    WritePlain("Levels/level001.xml", LevelXml().Text());
+    engine::Scene scene;
+    GameManagerCorvane& manager = GameManagerCorvane::Create(scene);
+    manager.encryptGameData = true;
+    scene.Boot();
+    scene.Frame(0.02f);
+    EXPECT_FALSE(std::filesystem::exists(data_ / "Corvane"));
+
+    // A file where the tool's folder should be: the write fails and is counted, not thrown.
+    std::ofstream(data_ / "Corvane", std::ios::binary) << "x";
+    const auto report = GameManagerCorvane::EncryptGameData(data_);
+    EXPECT_EQ(report.levels, 0);
+    EXPECT_EQ(report.failures, 1);
 }
 
 }  // namespace
