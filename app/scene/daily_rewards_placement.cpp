@@ -3,9 +3,11 @@
 #include "rewards/daily_prefabs/daily_rewards_prefabs.h"
 #include "rewards/free_coins/free_coins_and_boosters.h"
 #include "rewards/free_coins/reward_video.h"
+#include "rewards/gem_store/ui_store.h"
 #include "rewards/jackpot_modle.h"
 #include "rewards/task/task_list.h"
 #include "store/notify/system_notify.h"
+#include "store/system_porting.h"
 
 namespace app {
 
@@ -25,6 +27,9 @@ void PlaceDailyRewards(engine::GameObject& level) {
         const int type = FreeCoinsAndBoosters::kFirstBoosterType + i;
         SystemNotify::SetVideoRewardHandler(type, [type] { FreeCoinsAndBoosters::GrantBoosterVideo(type); });
     }
+
+    // The gem store's rows buy coin packs through the host, which confirms them to the bridge.
+    UIStore::buyItem = [](int product) { SystemPorting::BuyItem(product); };
 
     if (const TaskData* tasks = TaskList::Get()) JackpotModle::winnerName = tasks->winnerNames;
 

@@ -97,10 +97,12 @@ void ApplyEngineSettings() {
         engine::log::Error("log_level must be debug, info, warn, error or off, not \"{}\"", *level);
     engine::Input::SetDeveloperKeys(Settings::GetBool("developer_keys", false));
     engine::HttpConfig http;
-    http.scheme = Settings::Get("server_scheme", "http");
+    // The server's replies decide promotions, links and the clock's offset, so they travel over TLS
+    // unless a setting asks for plain http (the loopback test server does).
+    http.scheme = Settings::Get("server_scheme", "https");
     if (http.scheme != "http" && http.scheme != "https") {
-        engine::log::Error("server_scheme must be http or https, not \"{}\"; using http", http.scheme);
-        http.scheme = "http";
+        engine::log::Error("server_scheme must be http or https, not \"{}\"; using https", http.scheme);
+        http.scheme = "https";
     }
     http.host = Settings::Get("server_host", "");
     if (!engine::IsServerHost(http.host)) {

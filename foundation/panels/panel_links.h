@@ -22,9 +22,11 @@ struct PanelLinks {
     static inline std::function<void()> showBottomAds;
     static inline std::function<void()> resetBottomAds;
     static inline std::function<void()> hideBottomAds;
+    // BottomAds.status is 1: the bar is in view (a panel that hides it puts it back as it found it).
+    static inline std::function<bool()> bottomAdsShown;
     // Empty again on a process reset: the next scene fills them.
-    CORVANE_RESET_MEMBERS_AT_START(inGameScene, pyramidPlayScreen, setPyramidCanTouch, setSettingsType, showBottomAds,
-                                   resetBottomAds, hideBottomAds);
+    CORVANE_RESET_MEMBERS_AT_START(inGameScene, pyramidPlayScreen, setPyramidCanTouch, setSettingsType,
+                                   showBottomAds, resetBottomAds, hideBottomAds, bottomAdsShown);
 
     static void Clear() {
         inGameScene = nullptr;
@@ -34,5 +36,6 @@ struct PanelLinks {
         showBottomAds = nullptr;
         resetBottomAds = nullptr;
         hideBottomAds = nullptr;
+        bottomAdsShown = nullptr;
     }
 };

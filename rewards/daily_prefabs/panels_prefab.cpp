@@ -218,23 +218,26 @@ GameObject* BuildGemStore(engine::Scene&, GameObject* parent) {
     Picture(body, "ui/panel", palette::kPanel);
     Ribbon(body, kStoreBody, Text(165));
     CloseButton(body, kStoreBody).onClick.AddListener(*store, [store] { store->OnCloseButtonTaped(); });
+    // Fourteen packs in six rows: two on top, then three, three, two, two and two.
+    constexpr int kPerRow[UIStore::kRows] = {2, 3, 3, 2, 2, 2};
     int item = 0;
     for (int row = 0; row < UIStore::kRows; ++row) {
         GameObject& group =
             Child(body, "Row" + std::to_string(row), {580, 120}, {0, 330 - 125 * static_cast<float>(row)});
         store->storeItems[static_cast<std::size_t>(row)] = engine::Handle<GameObject>(&group);
-        const int perRow = row == 0 ? 2 : (row < 5 ? 3 : 1);
-        for (int c = 0; c < perRow && item < 14; ++c, ++item) {
+        const int perRow = kPerRow[row];
+        for (int c = 0; c < perRow; ++c, ++item) {
             const float x = (static_cast<float>(c) - static_cast<float>(perRow - 1) / 2) * 190;
             GameObject& cell = Child(group, "Item" + std::to_string(item), {180, 116}, {x, 0});
             Picture(cell, "store/row", palette::kCream);
-            Icon(cell, "Coins", "store/coin_pile/" + std::to_string(item % 6), {64, 58}, {-50, 14},
-                 palette::kGold);
+            Icon(cell, "Coins", "store/coin_pile/" + std::to_string(UIStore::ProductOf(item) - 1), {64, 58},
+                 {-50, 14}, palette::kGold);
             store->textGemsCount.emplace_back(
                 &LabelAt(cell, "Amount", "", 28, {30, 14}, {100, 40}, palette::kPanelRimDark));
             const int index = item;
-            Press(cell, "ButtonBuy", "green", Text(163), {120, 44}, {0, -32}, *store,
-                  [store, index] { store->OnButtonBuyTaped(index); });
+            engine::Button& buy = Press(cell, "ButtonBuy", "green", "", {130, 44}, {0, -32}, *store,
+                                        [store, index] { store->OnButtonBuyTaped(index); });
+            store->textPrices.emplace_back(buy.gameObject().GetComponentInChildren<engine::Text>());
         }
     }
     engine::Button& more = Press(body, "ButtonMore", "blue", "+", {120, 70}, {0, 200}, *store,

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/panels/panel_links.h"
 #include "rewards/piggy/piggy_bank_model.h"
 
 namespace {
@@ -36,13 +40,42 @@ void UIStore::SetFirstHaveBought(bool value) {
     engine::PlayerPrefs::SetInt("first_have_bought", value ? 1 : 0);
 }
 
+int UIStore::ProductOf(int item) {
+    if (item < 0 || item >= static_cast<int>(GemsCount.size())) return 0;
+    const int amount = GemsCount[static_cast<std::size_t>(item)];
+    for (std::size_t i = 0; i < 6; ++i)
+        if (DataManager::coinsCount[i] == amount) return static_cast<int>(i) + 1;
+    return 1;
+}
+
 void UIStore::OnEnter() {
     UIBasePanel::OnEnter();
+    barWasShown_ = PanelLinks::bottomAdsShown && PanelLinks::bottomAdsShown();
+    if (PanelLinks::hideBottomAds) PanelLinks::hideBottomAds();
     SetEnterTimes(SaturatingSum(EnterTimes(), 1));
     Collapse();
-    for (std::size_t i = 0; i < textGemsCount.size() && i < GemsCount.size(); ++i)
-        if (auto* t = textGemsCount[i].Get()) t->SetText(std::to_string(GemsCount[i]));
+    // Each amount reads what its pack pays now (the coin shop's bonus share included), so the row never
+    // promises other coins than the purchase brings.
+    for (std::size_t i = 0; i < textGemsCount.size() && i < GemsCount.size(); ++i) {
+        const int product = ProductOf(static_cast<int>(i));
+        if (auto* t = textGemsCount[i].Get())
+            t->SetText(std::to_string(DataManager::GetShopCoinsCount(product - 1)));
+        if (i < textPrices.size())
+            if (auto* t = textPrices[i].Get())
+                t->SetText(
+                    fmt::format("${}", DataManager::goldShopPrice[static_cast<std::size_t>(product - 1)]));
+    }
     RefreshContent();
+}
+
+void UIStore::OnExit() {
+    UIBasePanel::OnExit();
+    if (barWasShown_) {
+        if (PanelLinks::showBottomAds) PanelLinks::showBottomAds();
+    } else if (PanelLinks::resetBottomAds) {
+        PanelLinks::resetBottomAds();
+    }
+    barWasShown_ = false;
 }
 
 void UIStore::Collapse() {
@@ -83,5 +116,15 @@ void UIStore::OnButtonLessTaped() {
 
 void UIStore::OnButtonBuyTaped(int item) {
     Effect("button_taped");
-    engine::log::Info("UIStore: row {} tapped; the gem store sells nothing", item);
+    const int product = ProductOf(item);
+    if (product == 0) {
+        engine::log::Error("UIStore: there is no row {}", item);
+        return;
+    }
+    if (!buyItem) {
+        engine::log::Error("UIStore: no store bridge in this scene; row {} (product {}) not asked for", item,
+                           product);
+        return;
+    }
+    buyItem(product);
 }

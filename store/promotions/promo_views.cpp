@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/panels/panel_links.h"
@@ -18,7 +19,6 @@
 #include "store/promotions/ad_manager.h"
 #include "store/promotions/big_ad.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(StartAd::canShowAd, UIBigAd::isShowExitButton, UIBigAd::trySHowTimes);
 
@@ -99,6 +99,10 @@ void BottomAds::Awake() {
     PanelLinks::hideBottomAds = [] {
         if (BottomAds* bar = BottomAds::Instance()) bar->Hide();
     };
+    PanelLinks::bottomAdsShown = [] {
+        const BottomAds* bar = BottomAds::Instance();
+        return bar != nullptr && bar->status() == 1;
+    };
 }
 
 void BottomAds::Start() {
@@ -110,6 +114,7 @@ void BottomAds::OnDestroy() {
     PanelLinks::showBottomAds = nullptr;
     PanelLinks::resetBottomAds = nullptr;
     PanelLinks::hideBottomAds = nullptr;
+    PanelLinks::bottomAdsShown = nullptr;
 }
 
 void BottomAds::Show() {

@@ -1,8 +1,13 @@
 // The jackpot in the running game: the icon from ten open levels, a drop that bounces into a slot and
 // pays, and the gem store behind the panel's store button.
+#include "engine/host/recording_host.h"
+#include "foundation/panels/panel_links.h"
 #include "foundation/panels/ui_manager.h"
 #include "rewards/gem_store/ui_store.h"
 #include "rewards/jackpot/ui_jackpot.h"
+#include "store/host_protocol.h"
+#include "store/promotions/promo_views.h"
+#include "store/system_porting.h"
 #include "tests/flows/daily_rewards_world.h"
 
 namespace {
@@ -58,12 +63,51 @@ TEST_F(JackpotFlow, TheStoreButtonOpensTheGemStoreWhichCountsItsEntries) {
     ASSERT_TRUE(world.TapObject(store + "ButtonMore"));
     for (int row = 0; row < UIStore::kRows; ++row)
         EXPECT_NE(world.Find(store + "Row" + std::to_string(row)), nullptr) << row;
-    EXPECT_EQ(TextOf(store + "Row4/Item13/Amount"), "150");
+    EXPECT_EQ(TextOf(store + "Row5/Item13/Amount"), "150");
     Picture("gem_store");
     ASSERT_TRUE(world.TapObject(store + "ButtonLess"));
     EXPECT_EQ(world.Find(store + "Row1"), nullptr);
     EXPECT_EQ(world.Find(store + "ButtonLess"), nullptr);
     EXPECT_NE(world.Find(store + "ButtonMore"), nullptr);
+}
+
+TEST_F(JackpotFlow, AGemStoreRowBuysItsCoinPackThroughTheHostWithThePromotionBarOutOfView) {
+    Open();
+    BottomAds* bar = BottomAds::Instance();
+    ASSERT_NE(bar, nullptr);
+    PanelLinks::showBottomAds();  // the bar in view, as a first-framework panel leaves it
+    ASSERT_EQ(bar->status(), 1);
+    const std::string store = "/Canvas/UIPanelViews/UIStore/Panel/";
+    const auto openStore = [&] {
+        ASSERT_TRUE(world.TapObject(std::string(kPanel) + "Panel/ButtonStore"));
+        world.Advance(0.8);
+        ASSERT_TRUE(PanelOpen("UIStore"));
+    };
+    openStore();
+    EXPECT_EQ(bar->status(), -1);
+    // Closed, the store puts the bar back as it found it.
+    ASSERT_TRUE(world.TapObject(store + "ButtonClose"));
+    world.Advance(0.8);
+    EXPECT_FALSE(PanelOpen("UIStore"));
+    EXPECT_EQ(bar->status(), 1);
+
+    openStore();
+    EXPECT_EQ(TextOf(store + "Row0/Item1/Amount"), "500");
+    EXPECT_EQ(TextOf(store + "Row0/Item1/ButtonBuy/Text"), "$5.99");
+    // Every row sells the pack its amount reads, the larger rows too.
+    ASSERT_TRUE(world.TapObject(store + "ButtonMore"));
+    EXPECT_EQ(TextOf(store + "Row3/Item9/Amount"), "2500");
+    EXPECT_EQ(TextOf(store + "Row3/Item9/ButtonBuy/Text"), "$22.99");
+    const int coins = DataManager::GetGoldCount();
+    world.host().Clear();
+    ASSERT_TRUE(world.TapObject(store + "Row3/Item9/ButtonBuy"));
+    world.Step();
+    // Asked for product 4 (the 2500-coin pack); nothing is paid before the host confirms it.
+    EXPECT_EQ(world.host().codes(), (std::vector<std::int32_t>{SystemPorting::kBuyItemBase + 4}));
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    world.host().Inject(std::string(GameHostCallback::kItemBought), "4");
+    world.Advance(0.5);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 2500);
 }
 
 TEST_F(JackpotFlow, BelowTenOpenLevelsTheIconStaysAway) {

@@ -62,6 +62,8 @@ HeadlessWorld::~HeadlessWorld() {
 void HeadlessWorld::Start() {
     if (app_) return;
     engine::Settings::Set("server_host", server_->host());
+    // The loopback server speaks plain http; the game's default is https.
+    if (!engine::Settings::Find("server_scheme")) engine::Settings::Set("server_scheme", "http");
     app::ApplyEngineSettings();
     app_ = std::make_unique<app::GameApp>(gameStore(), *backend_);
 }
