@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_feed.h"
 #include "engine/render/frame_pacing.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -43,12 +44,12 @@ std::string OpenGlRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : std::string();
 }
 
-// Mesa's rasterisers that run on the processor: SDL's own software renderer draws our 2D frames with
-// far less work than OpenGL emulated on the processor does.
-bool IsSoftwareRasteriser(const std::string& glRenderer) {
-    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (glRenderer.find(name) != std::string::npos) return true;
-    return false;
+// SDL's software renderer draws into the window's surface; left to itself SDL shows that surface
+// through an OpenGL texture, which loads OpenGL after all. Shown straight (X11's shared memory) it needs
+// none.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 }  // namespace
@@ -240,28 +241,32 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
         log::Error("Window: cannot open a window ({})", SDL_GetError());
         return nullptr;
     }
-    // "auto" takes the accelerated renderer unless its OpenGL is only a rasteriser on the processor;
+    // "auto" goes to the software renderer where no GPU is there to be found, tries the accelerated one
+    // otherwise and leaves it again if its OpenGL turns out to be a rasteriser on the processor;
     // "software" and "accelerated" force one (an accelerated one that cannot be made falls back).
-    std::string choice = Settings::Get("renderer", "auto");
-    if (choice != "auto" && choice != "software" && choice != "accelerated") {
-        log::Error("Window: the renderer '{}' is not one of auto, software or accelerated; using auto",
-                   choice);
-        choice = "auto";
+    const std::string value = Settings::Get("renderer", "auto");
+    bool known = true;
+    const RendererSetting setting = ParseRendererSetting(value, &known);
+    if (!known)
+        log::Error("Window: the renderer '{}' is not one of auto, software or accelerated; using auto", value);
+    const RendererPlan plan = PlanRenderer(setting, setting == RendererSetting::Auto && HasGpuRenderNode());
+    if (plan.tryAccelerated) {
+        const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+        for (Uint32 flags : attempts) {
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+            if (impl->renderer) break;
+            log::Info("Window: no renderer with flags {:#x} ({})", flags, SDL_GetError());
+        }
+    } else if (setting == RendererSetting::Auto) {
+        log::Info("Window: no GPU render node here: using SDL's software renderer (renderer = accelerated "
+                  "tries OpenGL)");
     }
-    const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
-                               SDL_RENDERER_SOFTWARE};
-    for (Uint32 flags : attempts) {
-        if (choice == "software" && flags != SDL_RENDERER_SOFTWARE) continue;
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
-        if (impl->renderer) break;
-        log::Info("Window: no renderer with flags {:#x} ({})", flags, SDL_GetError());
-    }
-    if (impl->renderer && choice == "auto") {
+    if (impl->renderer && plan.checkOpenGl) {
         if (const std::string gl = OpenGlRendererName(impl->renderer); IsSoftwareRasteriser(gl)) {
             // A window holds one renderer at a time: the OpenGL one goes first, and comes back if the
             // software one cannot be made.
             SDL_DestroyRenderer(impl->renderer);
-            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+            impl->renderer = CreateSoftwareRenderer(impl->window);
             if (impl->renderer)
                 log::Info(
                     "Window: OpenGL here is '{}', a rasteriser on the processor: using SDL's software "
@@ -271,6 +276,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
                 impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
         }
     }
+    if (!impl->renderer) impl->renderer = CreateSoftwareRenderer(impl->window);
     if (!impl->renderer) {
         log::Error("Window: no renderer at all ({})", SDL_GetError());
         return nullptr;
