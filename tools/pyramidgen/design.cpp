@@ -25,12 +25,19 @@ enum Feature {
     Blue,
     Save,
     Combo,
+    RedBonus,
+    BlueBonus,
+    CandyBonus,
     kFeatures
 };
-constexpr int kIntro[kFeatures] = {6, 8, 20, 40, 60, 80, 100, 120, 140, 160, 30, 12, 16, 34};
+constexpr int kIntro[kFeatures] = {6, 8, 20, 40, 60, 80, 100, 120, 140, 160, 30, 12, 16, 34, 25, 45, 65};
 constexpr const char* kNames[kFeatures] = {
-    "joker", "bandage",         "key and lock",    "moss and vine", "arrow",     "chain",     "kelp",
-    "leaf",  "moss with arrow", "vine with arrow", "boss joker",    "blue card", "save slot", "combo goal"};
+    "joker",           "bandage",         "key and lock",    "moss and vine",    "arrow",
+    "chain",           "kelp",            "leaf",            "moss with arrow",  "vine with arrow",
+    "boss joker",      "blue card",       "save slot",       "combo goal",       "red bonus card",
+    "blue bonus card", "candy bonus card"};
+// The value codes of the bonus cards that lie in the draw pile.
+constexpr int kBonusCode[3] = {21, 22, 23};
 
 struct Slot {
     int layer, row, column;
@@ -239,6 +246,15 @@ Attempt Build(int level, std::mt19937& rng) {
         deal.table[static_cast<std::size_t>(n - 4)] = (h0 + 12) % 13;
     }
     if (deal.hand[0] == 1000) deal.hand[0] = 3;
+    // Bonus cards lie in the draw pile, never on top: the level's first draw is the start sequence's.
+    // The level that brings one in puts it among the first cards drawn, so the proven line meets it.
+    for (int b = 0; b < 3; ++b) {
+        const Feature f = static_cast<Feature>(RedBonus + b);
+        if (!active(f)) continue;
+        const int last = introduced == f ? 3 : std::max(1, L.handCardCount / 2);
+        deal.hand[static_cast<std::size_t>(roll(1, last))] = kBonusCode[b];
+        notes.push_back(kNames[f]);
+    }
     L.variants = {deal, pyramid::LayoutVariant{}};
     L.targetScore = 1;
     pyramid::DeriveGoals(L);
@@ -255,6 +271,8 @@ std::optional<DesignedLevel> DesignLevel(int level) {
         std::mt19937 rng(static_cast<std::uint32_t>(level) * 7919u +
                          static_cast<std::uint32_t>(attempt) * 104729u);
         Attempt a = Build(level, rng);
+        // Every level has a gold card to collect: the goal that ends it.
+        if (a.layout.targetCard < 1) continue;
         const std::optional<Line> line = Solve(a.layout, level, DealSeed(level), 20000);
         if (!line) continue;
         // The first star lies well below what the proven line scores with its pass bonus.

@@ -121,4 +121,28 @@ TEST(ShippedTutorials, AreDealtForTheirScripts) {
     EXPECT_GT(deal(34).first.targetCombo, 0);
 }
 
+// The levels that bring in the red, blue and candy bonus cards: the card lies in the draw pile and the
+// proven line draws it, so it acts (and leaves the waste pile) before the level is won.
+TEST(ShippedBonusCards, EachIsMetOnTheLevelThatBringsItIn) {
+    const std::string key = CipherKeys::LayoutKey();
+    const struct {
+        int level;
+        pyramid::CardType kind;
+    } cases[] = {{25, pyramid::CardType::RedBonus},
+                 {45, pyramid::CardType::BlueBonus},
+                 {65, pyramid::CardType::CandyBonus}};
+    for (const auto& c : cases) {
+        const pyramid::Layout layout = *pyramid::DecodeLayoutText(LayoutText(c.level), key).layout;
+        pyramid::Board board = pyramidgen::StartBoard(layout, c.level, pyramidgen::DealSeed(c.level));
+        int bonus = -1;
+        for (int id = 0; id < static_cast<int>(board.cards().size()); ++id)
+            if (board.card(id).cardType == c.kind) bonus = id;
+        ASSERT_GE(bonus, 0) << c.level;
+        EXPECT_EQ(board.PileOf(bonus), pyramid::Pile::Hand) << c.level;
+        for (const pyramidgen::Move& m : LineOf(c.level))
+            pyramidgen::Play(board, m);
+        EXPECT_EQ(board.PileOf(bonus), pyramid::Pile::None) << c.level;
+    }
+}
+
 }  // namespace
