@@ -1,5 +1,12 @@
 #include "app/scene/screens.h"
 #include "engine/core/game_object.h"
+#include "levelscene/farm/feed_controller.h"
+#include "levelscene/farm/feed_icon.h"
+#include "levelscene/level_start/panel_level.h"
+#include "rewards/boxes/box_prefabs.h"
+#include "rewards/boxes/panel_box_again.h"
+#include "rewards/boxes/panel_box_bonus_panel.h"
+#include "rewards/boxes/panel_box_info.h"
 #include "rewards/daily_prefabs/daily_rewards_prefabs.h"
 #include "rewards/free_coins/free_coins_and_boosters.h"
 #include "rewards/free_coins/reward_video.h"
@@ -30,6 +37,21 @@ void PlaceDailyRewards(engine::GameObject& level) {
 
     // The gem store's rows buy coin packs through the host, which confirms them to the bridge.
     UIStore::buyItem = [](int product) { SystemPorting::BuyItem(product); };
+
+    // The map boxes' panels; the level map opens them. Their second prize (video 9) pays the twice-bonus
+    // row of the box that paid last, and the box reward panel's farm animals and hard-level flag reach the
+    // level scene through these slots.
+    RegisterBoxPrefabs();
+    SystemNotify::SetVideoRewardHandler(PanelBoxAgain::kVideoBonusType, [] {
+        if (SystemNotify* notify = SystemNotify::Instance()) notify->GrantTwiceBonus(PanelBoxAgain::boxType);
+    });
+    PanelBoxInfo::setLevelHard = [](bool hard) { PanelLevel::isHard = hard; };
+    PanelBoxBonusPanel::addFarmAnimal = [](int entry) { FeedController::bonus.push_back(entry); };
+    // The farm's icon is placed after this, so it is looked up when the pulse is due.
+    PanelBoxBonusPanel::feedIcon = [levelScene = engine::Handle<engine::GameObject>(&level)] {
+        engine::GameObject* scene = levelScene.Get();
+        if (FeedIcon* icon = scene ? scene->GetComponentInChildren<FeedIcon>(true) : nullptr) icon->ShowAni();
+    };
 
     if (const TaskData* tasks = TaskList::Get()) JackpotModle::winnerName = tasks->winnerNames;
 

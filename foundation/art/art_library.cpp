@@ -37,6 +37,7 @@ struct Library {
         art::AddFarmRecipes(book);
         art::AddDailyRewardRecipes(book);
         art::AddPyramidRecipes(book);
+        art::AddBoxRecipes(book);
     }
 };
 

@@ -39,6 +39,8 @@ void AddFarmRecipes(RecipeBook& book);
 void AddDailyRewardRecipes(RecipeBook& book);
 // The pyramid mode's card overlays and its save slot.
 void AddPyramidRecipes(RecipeBook& book);
+// The map boxes: the level box and the star bonus box (body and lid), their light and reward cards.
+void AddBoxRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

@@ -60,8 +60,9 @@ constexpr std::array<std::string_view, kPanelTypeCount> kNames = {
     "UIPlayGoal",
     "FreeCoinsAndBoosters",
     "BuyClothes",
+    "BoxAgain",
 };
-static_assert(static_cast<int>(PanelType::BuyClothes) + 1 == kPanelTypeCount);
+static_assert(static_cast<int>(PanelType::BoxAgain) + 1 == kPanelTypeCount);
 }  // namespace
 
 std::string_view PanelTypeName(PanelType type) {

@@ -61,8 +61,9 @@ enum class PanelType {
     UIPlayGoal,
     FreeCoinsAndBoosters,
     BuyClothes,
+    BoxAgain,  // the boxes' twice-bonus offer
 };
-constexpr int kPanelTypeCount = 56;
+constexpr int kPanelTypeCount = 57;
 
 // The member's name as written; "" for a value outside the enumeration.
 std::string_view PanelTypeName(PanelType type);

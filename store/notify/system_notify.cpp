@@ -21,7 +21,7 @@
 #include "rewards/piggy/piggy_bank_model.h"
 #include "rewards/piggy/ui_piggy_bank.h"
 #include "rewards/popup/panel_bonus_get.h"
-#include "store/coins/coin_fly.h"
+#include "rewards/boxes/coin_fly.h"
 #include "store/extra_coins.h"
 #include "store/host_protocol.h"
 #include "store/notify/host_callback_check.h"

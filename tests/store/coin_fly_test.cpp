@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/data/data_manager.h"
-#include "store/coins/coin_fly.h"
+#include "rewards/boxes/coin_fly.h"
 #include "store/shops/prefabs/shop_prefabs.h"
 #include "tests/store/store_test_world.h"
 

@@ -1,4 +1,4 @@
-#include "store/coins/coin_fly.h"
+#include "rewards/boxes/coin_fly.h"
 
 #include <cmath>
 
@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/event.h"
 #include "foundation/counters/gold.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/effects/effect_manager.h"
@@ -30,12 +31,21 @@ void PlaySound(SoundName sound) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(sound);
 }
 
-// Where the tokens land: the coin counter shown now.
-Vec3 TargetPosition() {
+// Where the tokens land by default: the coin counter shown now.
+Vec3 CounterPosition() {
     Gold* gold = Gold::Instance();
     if (gold == nullptr) return {};
     if (GameObject* pos = gold->goldPos.Get()) return pos->transform().position();
     return gold->transform().position();
+}
+
+void PulseCounter() {
+    if (Gold* gold = Gold::Instance()) gold->ShowAni();
+}
+
+void SetInput(bool on) {
+    Event* event = Event::Instance();
+    if (event != nullptr && event->eventSystem != nullptr) event->eventSystem->SetEnabled(on);
 }
 
 void Spin(GameObject& token) {
@@ -43,31 +53,61 @@ void Spin(GameObject& token) {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
-GameObject* MakeLabel(GameObject& parent, const CoinFlyArt& art, int total) {
+// The centre the fly gathers around, in the parent's own space: the anchor when there is one.
+Vec3 Centre(GameObject& parent, const CoinFlyStyle& style) {
+    if (GameObject* anchor = style.anchor.Get())
+        return parent.transform().InverseTransformPoint(anchor->transform().position());
+    return {};
+}
+
+GameObject* MakeLabel(GameObject& parent, const CoinFlyArt& art, const CoinFlyStyle& style, int total) {
     GameObject* label = engine::Prefabs::Instantiate(art.labelPrefab, parent.scene(), &parent);
     if (label == nullptr) return nullptr;
-    label->transform().SetLocalPosition({0, 100, 0});
-    label->transform().SetLocalScale({1, 1, 1});
     auto* text = label->GetComponentInChildren<engine::Text>(true);
     if (text != nullptr) text->SetText("+" + std::to_string(total));
-    const Handle<engine::Text> fading(text);
-    engine::DoLocalMoveY(label->transform(), 200, 1).OnComplete([fading] {
-        if (auto* t = fading.Get()) engine::DoFade(*t, 0, 0.25f);
-    });
-    engine::Destroy(label, 1.25f);
+    const Vec3 centre = Centre(parent, style);
+    if (!style.anchor) {
+        label->transform().SetLocalPosition({0, 100, 0});
+        label->transform().SetLocalScale({1, 1, 1});
+        const Handle<engine::Text> fading(text);
+        engine::DoLocalMoveY(label->transform(), 200, 1).OnComplete([fading] {
+            if (auto* t = fading.Get()) engine::DoFade(*t, 0, 0.25f);
+        });
+        engine::Destroy(label, 1.25f);
+        return label;
+    }
+    // Over the map's button: it grows and fades in, rises, and fades out again.
+    label->transform().SetLocalPosition(centre + Vec3{0, 70, -5});
+    label->transform().SetLocalScale({0, 0, 0});
+    engine::DoScale(label->transform(), 1, 0.25f);
+    engine::DoLocalMoveY(label->transform(), centre.y + 140, 1);
+    if (text != nullptr) {
+        text->SetColor(engine::Color::White().WithAlpha(0));
+        engine::DoFade(*text, 1, 0.25f);
+        engine::DoFade(*text, 0, 0.25f).SetDelay(0.75f);
+    }
+    engine::Destroy(label, 1);
     return label;
 }
 
-GameObject* MakeToken(GameObject& parent, const CoinFlyArt& art) {
+GameObject* MakeToken(GameObject& parent, const CoinFlyArt& art, const CoinFlyStyle& style) {
     GameObject* token = engine::Prefabs::Instantiate(art.tokenPrefab, parent.scene(), &parent);
     if (token == nullptr) return nullptr;
     engine::Random& random = engine::Random::Global();
-    const float x = static_cast<float>(random.Range(-70, 70));
-    const float y = static_cast<float>(random.Range(-10, 10)) + 35;
+    float x = 0, y = 0, bob = 0;
+    const Vec3 centre = Centre(parent, style);
+    if (style.anchor) {
+        x = centre.x + random.Range(-70.0f, 70.0f);
+        y = centre.y + random.Range(-35.0f, 35.0f);
+        bob = random.Range(4.0f, 11.0f);
+    } else {
+        x = static_cast<float>(random.Range(-70, 70));
+        y = static_cast<float>(random.Range(-10, 10)) + 35;
+        bob = static_cast<float>(random.Range(10, 20));
+    }
     token->transform().SetLocalPosition({x, y, -50});
     token->transform().SetLocalScale({kTokenScale, kTokenScale, kTokenScale});
-    engine::DoLocalMoveY(token->transform(), y + static_cast<float>(random.Range(10, 20)), 0.5f)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    engine::DoLocalMoveY(token->transform(), y + bob, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
     Spin(*token);
     return token;
 }
@@ -81,38 +121,44 @@ engine::Routine Reveal(std::vector<Handle<GameObject>> tokens, float interval) {
     }
 }
 
+void Sparkle(const Vec3& at) {
+    EffectManager* effects = EffectManager::instance();
+    PanelManager* panels = PanelManager::instance();
+    if (effects == nullptr || panels == nullptr || !engine::Prefabs::Has(effects->goldAddEffect)) return;
+    GameObject* sparkle =
+        engine::Prefabs::Instantiate(effects->goldAddEffect, panels->scene(), &panels->gameObject());
+    if (sparkle == nullptr) return;
+    sparkle->transform().SetPosition(at);
+    engine::Destroy(sparkle, kSparkleSeconds);
+}
+
 // One token's flight; its share is its own, whatever other flies do meanwhile. The share is paid even
-// when the token itself is gone (a scene change destroyed it).
-engine::Routine AddGold(Handle<GameObject> token, int share, int index, float interval) {
+// when the token itself is gone (its panel or a scene change destroyed it).
+engine::Routine AddGold(Handle<GameObject> token, int share, int index, float interval, CoinFlyStyle style) {
+    const auto target = [&style] { return style.target ? style.target() : CounterPosition(); };
     co_await engine::Wait(interval * static_cast<float>(index));
     if (GameObject* coin = token.Get()) {
         engine::DoKill(coin->transform());
         const Vec3 from = coin->transform().position();
-        const Vec3 target = TargetPosition();
-        Vec3 d = target - from;
+        const Vec3 to = target();
+        Vec3 d = to - from;
         const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         if (length > 0) d = d * (1.0f / length);
         engine::DoMove(coin->transform(), from - d * kRecoil, interval);
-        engine::DoMove(coin->transform(), target + Vec3{0, 0, -5}, 5 * interval)
+        engine::DoMove(coin->transform(), to + Vec3{0, 0, -5},
+                       static_cast<float>(style.flightSteps) * interval)
             .SetDelay(interval)
             .SetEase(engine::Ease::InQuad);
         Spin(*coin);
     }
-    co_await engine::Wait(6 * interval);
+    co_await engine::Wait(static_cast<float>(style.payoutSteps) * interval);
     if (GameObject* coin = token.Get()) engine::Destroy(coin);
     DataManager::ChangeGoldCount(share);
     PlaySound(SoundName::gold_coin_collect);
-    EffectManager* effects = EffectManager::instance();
-    PanelManager* panels = PanelManager::instance();
-    if (effects != nullptr && panels != nullptr && engine::Prefabs::Has(effects->goldAddEffect)) {
-        GameObject* sparkle =
-            engine::Prefabs::Instantiate(effects->goldAddEffect, panels->scene(), &panels->gameObject());
-        if (sparkle != nullptr) {
-            sparkle->transform().SetPosition(TargetPosition());
-            engine::Destroy(sparkle, kSparkleSeconds);
-        }
-    }
-    if (Gold* gold = Gold::Instance()) gold->ShowAni();
+    const auto pulse = [&style] { style.pulse ? style.pulse() : PulseCounter(); };
+    if (style.pulseFirst) pulse();
+    Sparkle(target());
+    if (!style.pulseFirst) pulse();
 }
 
 }  // namespace
@@ -127,26 +173,28 @@ std::vector<int> SplitCoins(int total) {
 }
 
 engine::Routine FlyCoins(Handle<engine::Component> runner, Handle<GameObject> parent, int total,
-                         CoinFlyArt art) {
+                         CoinFlyArt art, CoinFlyStyle style) {
     const std::vector<int> shares = SplitCoins(total);
     GameObject* under = parent.Get();
     if (shares.empty() || under == nullptr || !runner) co_return;
 
-    MakeLabel(*under, art, total);
+    if (style.inputOff) SetInput(false);
+    MakeLabel(*under, art, style, total);
     PlaySound(SoundName::ShowBoxGold);
 
     std::vector<Handle<GameObject>> tokens;
     tokens.reserve(shares.size());
     for (std::size_t k = 0; k < shares.size(); ++k)
-        tokens.emplace_back(MakeToken(*under, art));
+        tokens.emplace_back(MakeToken(*under, art, style));
 
     const float interval = art.interval;
     runner->StartCoroutine(Reveal(tokens, interval));
     for (std::size_t k = shares.size(); k-- > 0;) {
         if (!runner) break;
-        runner->StartCoroutine(AddGold(tokens[k], shares[k], static_cast<int>(k), interval));
+        runner->StartCoroutine(AddGold(tokens[k], shares[k], static_cast<int>(k), interval, style));
     }
     co_await engine::Wait(static_cast<float>(shares.size()) * interval + 1);
+    if (style.inputOff) SetInput(true);
 }
 
 bool StartCoinFly(int total, const CoinFlyArt& art) {
