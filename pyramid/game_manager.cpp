@@ -25,9 +25,11 @@
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/time/time_manager.h"
+#include "match/banner/start_tip.h"
 #include "match/results/panel_continue.h"
 #include "pyramid/card.h"
 #include "pyramid/layout/cell_codes.h"
+#include "pyramid/save_area.h"
 #include "store/promotions/ad_manager.h"
 #include "store/system_porting.h"
 
@@ -166,6 +168,10 @@ void GameManager::ResetData() {
     started_ = false;
     GameTables::isEndGame = false;
     board_ = pyramid::Board();
+    dealing_ = false;
+    ufoCard_ = -1;
+    if (pyramid::UI_SaveArea* slot = saveArea()) slot->ResetData();
+    if (engine::GameObject* flyer = ufo.Get()) flyer->SetActive(false);
     for (pyramid::Card* view : views_)
         if (view) engine::Destroy(&view->gameObject());
     views_.clear();
@@ -219,6 +225,8 @@ void GameManager::Initialize() {
         effects->ShowPickCardScoreEffect(
             points, views_[static_cast<std::size_t>(cardId)]->transform().position(), 2, 1);
     };
+    board_.onCombo = [this](int combo, bool) { RecordCombo(combo); };
+    board_.onTaskCard = [this](int cardId, int delta) { CountTaskCard(cardId, delta); };
     SystemPorting::SendMesseageToAndroid(SystemPorting::kEnterStageBase + level_);
 
     // The pyramid play screen stands alone: the match mode's screens go while it shows.
@@ -233,8 +241,7 @@ void GameManager::Initialize() {
     canScale_ = canMove_ = level_ != 1;
     isScale_ = isMove_ = false;
     tableLift_ = TableLift(*layout);
-    if (engine::GameObject* slot = saveSlot.Get())
-        slot->SetActive(layout->UsesSave() && level_ >= kSaveFromLevel);
+    if (pyramid::UI_SaveArea* slot = saveArea()) slot->Initialize(level_);
     BuildViews();
     const int tableCount = static_cast<int>(board_.tableCardList().size());
     const float wait = std::max(layout->handCardCount * 0.05f + 0.8f, tableCount * 0.05f + 0.75f);
@@ -249,27 +256,38 @@ void GameManager::BuildViews() {
         view.cardId = id;
         view.gameObject().SetName("PyramidCard" + std::to_string(id));
         views_.push_back(&view);
-        // Dealt from above the screen; the table settles in table order, the draw pile after it.
-        view.transform().SetLocalPosition({0, 20, 0});
     }
-    Refresh();
+    Refresh(true);
+    DealViews();
 }
 
 engine::Routine GameManager::StartSequence(float wait) {
     co_await engine::Wait(wait);
+    // The save slot slides in only where it was prepared (from level 16, a layout that uses it).
+    if (board_.layout().UsesSave())
+        if (pyramid::UI_SaveArea* slot = saveArea()) slot->SlideIn();
     board_.Reveal();
     Refresh();
     co_await engine::Wait(0.2f);
-    // The start banner of the pyramid screen: a short pause, then the first draw.
+    // The level-start banner: its end makes the first draw (NotifyStartTipFinish).
+    if (StartTip* banner = startTip.Get()) {
+        StartTip::targetCombo = board_.targetCombo();
+        StartTip::blueCardCount = board_.blueCardCount();
+        banner->gameObject().SetActive(true);
+        ShowStartBanner(*banner);
+        co_return;
+    }
     co_await engine::Wait(0.5f);
     NotifyStartTipFinish();
 }
 
 void GameManager::NotifyStartTipFinish() {
-    if (isGameOver || started_) return;
+    if (isGameOver || started_ || board_.cards().empty()) return;
     started_ = true;
+    dealing_ = false;
     board_.Draw();
     canTouch = true;
     canTouchUI = true;
     AfterMove(pyramid::TapResult::Drawn);
+    UnLockTool();
 }

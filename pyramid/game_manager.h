@@ -29,7 +29,9 @@ class Transform;
 
 namespace pyramid {
 class Card;
-}
+class UI_SaveArea;
+}  // namespace pyramid
+class StartTip;
 
 class GameManager : public PyramidController {
   public:
@@ -76,6 +78,22 @@ class GameManager : public PyramidController {
     // A tap on a card view or the save slot, as the frame's tap handler finds it.
     void TapCard(int cardId);
     void TapSaveSlot();
+    // A tap on the save slot's frame: the unlock panel while the slot is locked, else the slot's move.
+    void OnSaveSlotTapped();
+    // The save slot's move: park the waste top, or fetch the parked card back.
+    void SaveCard() { TapSaveSlot(); }
+    pyramid::UI_SaveArea* saveArea() const;
+
+    // The start of a level's offer of a tool it has reached: the joker from level 7, else the hammer
+    // from level 18 (whose arrow then points at its slot).
+    void UnLockTool();
+    // The tool bar's arrow on slot `index`. The tool bar sets `showToolArrow`; without one the arrow
+    // cannot show and the table stays open to taps.
+    void ShowToolArrow(int index) override;
+    static inline std::function<void(bool show, int index)> showToolArrow;
+    // The missed-move hint before a draw: every takeable table card but a joker hops once; the cards
+    // hinted.
+    std::vector<int> MissTip();
 
     // The layout of a level: the packaged text, or a valid download in its place. Refused (logged) when
     // neither reads.
@@ -100,6 +118,9 @@ class GameManager : public PyramidController {
     engine::Handle<engine::GameObject> playScreen;
     engine::Handle<engine::GameObject> world;
     engine::Handle<engine::GameObject> saveSlot;  // "ImageSaveFrame"
+    engine::Handle<StartTip> startTip;            // the level-start banner
+    engine::Handle<engine::GameObject> ufo;       // the UFO that brings the UFO joker
+    engine::Handle<engine::GameObject> ufoLight;
     engine::Handle<engine::Text> textScore, textTarget, textGold, textBlue, textCombo, textHand, textBoss,
         textLevel, textStreak, textUndoPrice;
 
@@ -114,6 +135,13 @@ class GameManager : public PyramidController {
     engine::Vec3 RestingPlace(int cardId, int& order) const;
     void LeaveWithNotice(const std::string& reason);
     void BuildViews();
+    void DealViews();
+    void ShowStartBanner(StartTip& banner);
+    engine::Routine UFOCardAni(int cardId, float delay);
+    void RecordCombo(int combo);
+    void CantPickCard(int cardId);
+    void ShowMissed(const std::vector<int>& takeable);
+    void CountTaskCard(int cardId, int delta);
     int HitCard(engine::Vec2 worldPoint) const;
 
     pyramid::Board board_;
@@ -128,6 +156,8 @@ class GameManager : public PyramidController {
     bool started_ = false;
     bool recycled_ = false;
     bool starsRecorded_ = false;
+    bool dealing_ = false;  // the deal's flights own the cards' movements
+    int ufoCard_ = -1;      // the UFO joker while it waits for its flight
     engine::Connection playScreenStarted_;
 
     static inline engine::Handle<GameManager> instance_;

@@ -21,13 +21,14 @@
 #include "foundation/panels/ui_manager.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
+#include "store/system_porting.h"
 
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;
 
-void Sound(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect(name);
+void PlaySound(SoundName name) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(name);
 }
 
 void SetText(const engine::Handle<engine::Text>& handle, const std::string& text) {
@@ -65,7 +66,7 @@ void GameManager::Update() {
         const engine::Vec3 at = slot->transform().localPosition();
         if (std::abs(local.x - at.x) <= pyramid::Card::kHalfWidth * 1.1f &&
             std::abs(local.y - at.y) <= pyramid::Card::kHalfHeight * 1.1f && board_.savedCard() < 0) {
-            TapSaveSlot();
+            OnSaveSlotTapped();
             return;
         }
     }
@@ -137,26 +138,63 @@ void GameManager::TapCard(int cardId) {
         TapSaveSlot();
         return;
     }
+    const pyramid::Pile pile = board_.PileOf(cardId);
+    // The missed-move hint shows the cards the draw passes over.
+    const std::vector<int> missed =
+        pile == pyramid::Pile::Hand ? board_.HaveCardToPick() : std::vector<int>{};
+    const int comboBefore = board_.currentCombo;
+    const bool gold = board_.card(cardId).isGold;
     const pyramid::TapResult result = board_.Tap(cardId, clock_);
     switch (result) {
         case pyramid::TapResult::Ignored:
             return;
         case pyramid::TapResult::Covered:
             // A covered card shakes and nothing else happens: no end check.
-            Sound("CantPick");
-            if (Avatar* avatar = Avatar::Instance()) avatar->DoNotMatch();
-            if (pyramid::Card* view = views_[static_cast<std::size_t>(cardId)])
-                engine::DoShakePosition(view->transform(), 0.5f, {0.3f, 0, 0});
+            CantPickCard(cardId);
             return;
         case pyramid::TapResult::Refused:
-            Sound("CantPick");
-            if (Avatar* avatar = Avatar::Instance()) avatar->DoNotMatch();
+            CantPickCard(cardId);
+            break;
+        case pyramid::TapResult::Drawn:
+            PlaySound(SoundName::PickHandCard);
+            ShowMissed(missed);
+            break;
+        case pyramid::TapResult::Taken:
+            // The streak's sound rises with it, ten steps round.
+            PlaySound(SoundName::PickTableCard);
+            PlaySound(static_cast<SoundName>(static_cast<int>(SoundName::PickCombo1) + comboBefore % 10));
+            if (gold) PlaySound(SoundName::CollectGoldCard);
             break;
         default:
-            Sound(result == pyramid::TapResult::Drawn ? "PickHandCard" : "PickTableCard");
+            PlaySound(SoundName::PickTableCard);
             break;
     }
     AfterMove(result);
+}
+
+void GameManager::CantPickCard(int cardId) {
+    PlaySound(SoundName::CantPickCard);
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoNotMatch();
+    pyramid::Card* view = views_[static_cast<std::size_t>(cardId)];
+    if (!view) return;
+    engine::Transform& t = view->transform();
+    int order = 0;
+    const engine::Vec3 rest = RestingPlace(cardId, order);
+    engine::DoComplete(t);
+    t.SetLocalPosition(rest);
+    engine::DoPunchPosition(t, {0.1f, 0, 0}, 0.5f, 10, 1).OnComplete([&t, rest] {
+        t.SetLocalPosition(rest);
+    });
+}
+
+void GameManager::ShowMissed(const std::vector<int>& takeable) {
+    for (int id : takeable) {
+        if (board_.card(id).cardValue == 100 || board_.PileOf(id) != pyramid::Pile::Table) continue;
+        if (pyramid::Card* view = views_[static_cast<std::size_t>(id)]) {
+            engine::DoComplete(view->transform());
+            engine::DoPunchPosition(view->transform(), {0, 0.2f, 0}, 0.5f, 10, 1);
+        }
+    }
 }
 
 void GameManager::TapSaveSlot() {
@@ -244,18 +282,30 @@ bool GameManager::UnDo() {
 
 void GameManager::OnUndoButton() {
     if (!started_ || isGameOver) return;
+    // The host hears of each undo taken as a use (and, for coins, an exchange) of the eighth tool.
+    static const std::string kUndoItem = "tool8";
     if (DataManager::GetUnDoCount() > 0) {
-        if (UnDo()) DataManager::ChangeUnDoCount(-1);
+        if (!UnDo()) return;
+        SystemPorting::SendStatisticsToAndroid("UnDo");
+        PlaySound(SoundName::button_taped);
+        DataManager::ChangeUnDoCount(-1);
+        RefreshHud();
+        SystemPorting::OnUse(kUndoItem, 1);
         return;
     }
     if (DataManager::GetGoldCount() < unDoPrice) {
+        PlaySound(SoundName::button_taped);
         if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::GoldShop);
         return;
     }
     if (!UnDo()) return;
+    SystemPorting::SendStatisticsToAndroid("UnDo");
+    PlaySound(SoundName::button_taped);
     DataManager::ChangeGoldCount(-unDoPrice);
     unDoPrice += 30;
     RefreshHud();
+    SystemPorting::OnExchange(kUndoItem, 1);
+    SystemPorting::OnUse(kUndoItem, 1);
 }
 
 int GameManager::GoldCardsLeft() const {
@@ -278,7 +328,7 @@ engine::Routine GameManager::PassSequence() {
     co_await engine::Wait(1.2f);
     // What is left scores its pass bonus.
     currentScore = board_.currentScore + board_.PassBonus();
-    Sound("pass");
+    PlaySound(SoundName::Pass);
     RefreshHud();
     co_await engine::Wait(1.0f);
     const pyramid::Board& board = board_;
@@ -379,6 +429,8 @@ void GameManager::Refresh(bool immediate) {
         view->Show(shown, order);
         const float scale = pile == pyramid::Pile::Table ? tableScale_ : 1.1f;
         engine::Transform& t = view->transform();
+        // The deal's flights and the UFO's drop place their cards themselves.
+        if (view->cardId == ufoCard_ || (dealing_ && engine::IsTweening(t))) continue;
         if (immediate && pile == pyramid::Pile::Table) {
             engine::DoKill(t);
             t.SetLocalPosition(at);

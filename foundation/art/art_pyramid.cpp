@@ -97,6 +97,40 @@ void AddPyramidRecipes(RecipeBook& book) {
         [](Painter& p) { DrawBonusMark(p, Color::Hex(0x6FB8FF), Color::Hex(0x1E5FC0), "B"); });
     book["pyramid/bonus/candy"] = CardFrameRecipe(
         [](Painter& p) { DrawBonusMark(p, Color::Hex(0xFF9AE0), Color::Hex(0xB43C96), "+3"); });
+    // The UFO that brings the UFO joker: a saucer with its dome and lights, twice a card wide, and the
+    // beam it lowers the joker on.
+    book["pyramid/ufo"] = [] {
+        Recipe r = CardFrameRecipe([](Painter& p) {
+            const float cx = kCardW;
+            p.Shadow(VectorPath().AddEllipse({cx, 112}, 112, 34), {0, 6}, 10, Color(0, 0, 0, 0.35f));
+            p.Fill(VectorPath().AddEllipse({cx, 80}, 50, 46),
+                   Vertical(34, Color(0.85f, 0.97f, 1, 0.95f), 112, Color(0.45f, 0.75f, 0.95f, 0.9f)));
+            p.Fill(VectorPath().AddEllipse({cx, 66}, 22, 14), Color(1, 1, 1, 0.55f));
+            p.Fill(VectorPath().AddEllipse({cx, 112}, 112, 30),
+                   Vertical(82, Color::Hex(0xC9D2DD), 142, Color::Hex(0x5E6B7C)));
+            p.Fill(VectorPath().AddEllipse({cx, 104}, 96, 12), Color(1, 1, 1, 0.25f));
+            for (int i = -3; i <= 3; ++i) {
+                VectorPath lamp;
+                lamp.AddCircle({cx + static_cast<float>(i) * 28, 118}, 7);
+                p.Fill(lamp, i % 2 == 0 ? Color::Hex(0xFFD54A) : Color::Hex(0xFF7A59));
+            }
+        });
+        r.width = kCardW * 2;
+        return r;
+    }();
+    book["pyramid/ufo_light"] = [] {
+        Recipe r = CardFrameRecipe([](Painter& p) {
+            VectorPath beam;
+            beam.MoveTo({kCardW - 30, 0})
+                .LineTo({kCardW + 30, 0})
+                .LineTo({kCardW + 110, kCardH})
+                .LineTo({kCardW - 110, kCardH})
+                .Close();
+            p.Fill(beam, Vertical(0, Color(1, 0.97f, 0.7f, 0.75f), kCardH, Color(1, 0.97f, 0.7f, 0.05f)));
+        });
+        r.width = kCardW * 2;
+        return r;
+    }();
     book["pyramid/save_frame"] = CardFrameRecipe([](Painter& p) {
         const VectorPath outline = CardOutline(2);
         p.Fill(outline, Color(1, 1, 1, 0.12f));

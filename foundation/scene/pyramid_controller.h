@@ -34,6 +34,8 @@ class PyramidController : public engine::Component {
     virtual bool UnDo() { return false; }
     // Gold cards still on the table (the more-cards panel's give-up tip counts them).
     virtual int GoldCardsLeft() const { return 0; }
+    // The tool unlock panel's pointer to the unlocked tool's slot on the pyramid tool bar.
+    virtual void ShowToolArrow(int index) { (void)index; }
 
     // The undo price in coins shared by both modes' undo buttons: 60 at each level start, 30 more after
     // each paid undo.

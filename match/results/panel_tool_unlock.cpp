@@ -3,14 +3,15 @@
 #include "engine/core/log.h"
 #include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/panels/ui_tips.h"
+#include "foundation/scene/pyramid_controller.h"
 #include "localisation/multi_language.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelToolUnLock::toolIndex, PanelToolUnLock::showTip);
 
@@ -64,8 +65,7 @@ void PanelToolUnLock::Cliam() {
     DataManager::SetToolStatus(tool, false);
     Exit();
     DataManager::ChangeToolCount(tool, 1);
-    // The pyramid tool bar's pointer is the pyramid mode's; the match flow never sets showTip.
-    showTip = false;
+    PointAtTool(tool);
 }
 
 void PanelToolUnLock::Video() {
@@ -81,7 +81,14 @@ void PanelToolUnLock::Video() {
     SystemNotify::videoBonusType = kVideoBonusType;
     SystemPorting::OpenVideoAd();
     DataManager::ChangeToolCount(tool, 1);
+    PointAtTool(tool);
+}
+
+void PanelToolUnLock::PointAtTool(int tool) {
+    // Only the pyramid mode's start-of-level offer asks for the pointer to the tool's slot.
+    if (!showTip) return;
     showTip = false;
+    if (PyramidController* pyramid = PyramidController::instance()) pyramid->ShowToolArrow(tool);
 }
 
 void PanelToolUnLock::OnVideoWatched() {

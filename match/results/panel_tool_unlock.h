@@ -19,7 +19,8 @@ class PanelToolUnLock : public PanelBase {
 
     // Set by the opener.
     static inline int toolIndex = 0;
-    // Set only by the pyramid mode's tool bar.
+    // Set only by the pyramid mode's start-of-level offer: after either button the tool bar points at
+    // the tool.
     static inline bool showTip = false;
 
     engine::Handle<engine::Text> textX2Button;
@@ -44,6 +45,7 @@ class PanelToolUnLock : public PanelBase {
 
   private:
     static bool ValidTool();
+    static void PointAtTool(int tool);
     static inline int videoTool_ = -1;
     CORVANE_RESET_MEMBERS_AT_START(videoTool_);
 };

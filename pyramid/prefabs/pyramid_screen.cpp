@@ -1,18 +1,28 @@
 #include "pyramid/prefabs/pyramid_screen.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
+#include "foundation/panels/panel_prefabs.h"
 #include "foundation/scene/scene_manager.h"
+#include "localisation/multi_language.h"
+#include "match/banner/start_tip.h"
+#include "match/score/play_ui.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/num_show_score.h"
+#include "pyramid/save_area.h"
+#include "rewards/popup/reward_panel_parts.h"
+#include "store/notify/system_notify.h"
 
 namespace pyramid {
 namespace {
@@ -56,6 +66,72 @@ engine::Text& Goal(GameObject& panel, const char* name, const char* icon, float 
     GameObject& slot = Child(panel, name, {0.5f, 0.5f}, {x, 0}, {120, 100});
     Picture(Child(slot, "Icon", {0.5f, 0.5f}, {0, 12}, {52, 72}), icon).raycastTarget = false;
     return Label(slot, "Count", {0.5f, 0.5f}, {0, -36}, 30);
+}
+
+// The level-start banner: the level's number on a ribbon and the level's goal under it (the gold cards,
+// the gold and blue cards, or the streak the level asks for).
+StartTip& Banner(GameObject& screen) {
+    using play_ui::Centred;
+    GameObject& root = Centred(screen, "StartTip", {0, StartTip::kInY}, {600, 240});
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->SetSortingLayerName(play_ui::kPlayLayer);
+    auto* tip = root.AddComponent<StartTip>();
+    play_ui::Picture(Centred(root, "Ribbon", {0, 20}, {580, 200}), "ui/panel/ribbon", true);
+    tip->levelText = &play_ui::Label(Centred(root, "Level", {0, 52}, {480, 70}), 54, engine::Color::White(),
+                                     palette::kPanelRimDark, 3);
+    const auto line = [&](const char* name) -> GameObject& {
+        return Centred(root, name, {0, -22}, {560, 70});
+    };
+    const auto goal = [](GameObject& slot, const char* name, const char* icon, float x) {
+        play_ui::Label(Centred(slot, name, {x - 20, 0}, {200, 60}), 34, palette::kGoldLight, palette::kInk,
+                       3);
+        play_ui::Picture(Centred(slot, std::string(name) + "Icon", {x + 100, 0}, {44, 60}), icon);
+    };
+    GameObject& normal = line("Normal");
+    goal(normal, "Gold", "card/back/gold", 0);
+    GameObject& blue = line("Blue");
+    goal(blue, "Gold", "card/back/gold", -110);
+    goal(blue, "Blue", "card/back/blue", 110);
+    GameObject& combo = line("Combo");
+    tip->comboText = &play_ui::Label(combo, 32, palette::kGoldLight, palette::kInk, 3);
+    tip->normalSlot = &normal;
+    tip->blueSlot = &blue;
+    tip->comboSlot = &combo;
+    for (GameObject* slot : {&normal, &blue, &combo})
+        slot->SetActive(false);
+    return *tip;
+}
+
+// The unlock panel of a locked save slot: 30 coins or a video.
+GameObject* BuildPanelSaveArea(engine::Scene& /*scene*/, GameObject* parent) {
+    using namespace reward_parts;
+    if (parent == nullptr) return nullptr;
+    const Vec2 size{560, 600};
+    const PanelFrame frame = BuildPanelFrame(*parent, "SaveArea", size);
+    auto* panel = frame.root->AddComponent<PanelSaveArea>();
+    GameObject& body = *frame.body;
+    GameObject& ribbon = reward_parts::Child(body, "Ribbon", {540, 110}, {0, size.y / 2 - 30});
+    reward_parts::Picture(ribbon, "ui/panel/ribbon", palette::kRed);
+    LabelAt(ribbon, "Title", "Save Slot", 40, {0, 6}, {500, 80}, engine::Color::White(),
+            palette::kPanelRimDark);
+    Icon(body, "Slot", "pyramid/save_frame", {120, 168}, {0, 110}, palette::kBlueTop);
+    Icon(body, "Lock", "overlay/lock", {120, 168}, {0, 110}, palette::kGold);
+    LabelAt(body, "Text", "Park a card beside the waste pile for this level.", 28, {0, -40}, {480, 90},
+            palette::kInk);
+    engine::Button& gold = TextButton(body, "ButtonGold", "green", std::to_string(UI_SaveArea::kUnlockCoins),
+                                      {220, 100}, {-125, -190});
+    Icon(gold.gameObject(), "Coin", "icon/coin", {48, 48}, {-70, 4}, palette::kGold);
+    gold.onClick.AddListener(*panel, [panel] { panel->ButtonGold(); });
+    engine::Button& video = TextButton(body, "ButtonVideo", "orange", "Free", {220, 100}, {125, -190});
+    Icon(video.gameObject(), "Video", "level/icon/video", {52, 52}, {-70, 4}, palette::kBlueTop);
+    video.onClick.AddListener(*panel, [panel] { panel->ButtonVideo(); });
+    panel->videoButton = engine::Handle<engine::Button>(&video);
+    panel->canvasGroup =
+        engine::Handle<engine::CanvasGroup>(video.gameObject().AddComponent<engine::CanvasGroup>());
+    CloseButton(body, size).onClick.AddListener(*panel, [panel] { panel->Exit(); });
+    frame.root->SetActive(false);
+    return frame.root;
 }
 
 }  // namespace
@@ -108,6 +184,34 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     auto* frame = slot->AddComponent<engine::SpriteRenderer>();
     frame->sprite = ArtLibrary::Get("pyramid/save_frame");
     frame->SetSortingLayerName("Card");
+    auto* saveArea = slot->AddComponent<UI_SaveArea>();
+    GameObject* lock = slot->CreateChild("AddMark");
+    auto* lockArt = lock->AddComponent<engine::SpriteRenderer>();
+    lockArt->sprite = ArtLibrary::Get("overlay/lock");
+    lockArt->SetSortingLayerName("Card");
+    lockArt->SetSortingOrder(7000);
+    saveArea->addMark = engine::Handle<GameObject>(lock);
+    lock->SetActive(false);
+    slot->SetActive(false);
+
+    // The UFO that flies the UFO joker in, with the beam it lowers the joker on.
+    GameObject* ufo = world->CreateChild("UFO");
+    ufo->transform().SetLocalScale({Card::kArtScale, Card::kArtScale, 1});
+    GameObject* beam = ufo->CreateChild("Light");
+    beam->transform().SetLocalPosition({0, -1.6f, 0});
+    auto* beamArt = beam->AddComponent<engine::SpriteRenderer>();
+    beamArt->sprite = ArtLibrary::Get("pyramid/ufo_light");
+    beamArt->SetSortingLayerName("Card");
+    beamArt->SetSortingOrder(7900);
+    auto* saucer = ufo->AddComponent<engine::SpriteRenderer>();
+    saucer->sprite = ArtLibrary::Get("pyramid/ufo");
+    saucer->SetSortingLayerName("Card");
+    saucer->SetSortingOrder(8000);
+    beam->SetActive(false);
+    ufo->SetActive(false);
+    controller.ufo = engine::Handle<GameObject>(ufo);
+    controller.ufoLight = engine::Handle<GameObject>(beam);
+    controller.startTip = engine::Handle<StartTip>(&Banner(*screen));
 
     controller.playScreen = engine::Handle<GameObject>(screen);
     controller.world = engine::Handle<GameObject>(world);
@@ -117,6 +221,9 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     switcher.playGo.push_back(engine::Handle<GameObject>(screen));
     // The blue score pop-up the effects holder copies.
     Num_ShowScore::Register();
+    if (!engine::Prefabs::Has("SaveArea")) engine::Prefabs::Register("SaveArea", BuildPanelSaveArea);
+    SystemNotify::SetVideoRewardHandler(PanelSaveArea::kVideoBonusType,
+                                        [] { PanelSaveArea::OnVideoWatched(); });
 }
 
 }  // namespace pyramid

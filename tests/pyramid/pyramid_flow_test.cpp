@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -73,6 +74,10 @@ class PyramidFlow : public ::testing::Test {
                     pyramid.TapBoss();
                     break;
                 case pyramidgen::Move::Save:
+                    // Above level 20 the slot is bought for the level before its first use.
+                    if (pyramid.SaveSlotLocked()) {
+                        ASSERT_TRUE(pyramid.BuySaveSlot());
+                    }
                     pyramid.TapSaveSlot();
                     break;
             }
@@ -207,8 +212,24 @@ TEST_F(PyramidFlow, TheUndoButtonTakesBackDrawsTakesAndTheSaveSlotForAStoredUndo
     while (game.board().CanUnDo())
         pyramid.TapUndo();
     const int coins = DataManager::GetGoldCount();
+    world.host().Clear();
     pyramid.TapUndo();
     EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    EXPECT_TRUE(world.host().calls().empty());
+    // Each undo taken was reported: one for the stored undo, an exchange and a use for each paid one.
+    DataManager::ChangeUnDoCount(1 - DataManager::GetUnDoCount());
+    pyramid.Draw();
+    pyramid.TapUndo();
+    pyramid.Draw();
+    pyramid.TapUndo();
+    const auto& calls = world.host().calls();
+    const auto count = [&calls](const char* method, const char* text) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [&](const engine::HostCall& c) { return c.method == method && c.text == text; });
+    };
+    EXPECT_EQ(count("sendStatistics", "UnDo"), 2);
+    EXPECT_EQ(count("onUse", "tool8"), 2);
+    EXPECT_EQ(count("onExchange", "tool8"), 1);
 }
 
 TEST_F(PyramidFlow, ABadDownloadFallsBackAndAnUnknownLevelReturnsWithoutALife) {

@@ -2,15 +2,25 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/save_area.h"
 
 namespace testing_support {
 
 bool PyramidHarness::Enter(int level, std::uint32_t seed) {
+    if (!Open(level, seed)) return false;
+    for (int i = 0; i < 150 && !GameManager::instance()->started(); ++i)
+        world_.Advance(0.1);
+    world_.Advance(0.4);
+    return GameManager::instance()->started();
+}
+
+bool PyramidHarness::Open(int level, std::uint32_t seed) {
     // From the level scene, as a player who has seen the title's intro.
     if (!world_.started() && !world_.EnterLevelScene()) return false;
     world_.Advance(0.5);
@@ -18,15 +28,15 @@ bool PyramidHarness::Enter(int level, std::uint32_t seed) {
     SceneManager* switcher = SceneManager::instance();
     if (!switcher || !GameManager::instance()) return false;
     SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+    if (!keepToolsLocked)
+        for (int tool : {0, 1})
+            DataManager::SetToolStatus(tool, false);
     // A level is played once it is open: the open count decides the boss jokers.
     LevelDataManager& levels = LevelDataManager::Instance();
     if (levels.OpenLevelsCount() < level) levels.SetOpenLevelsCount(level);
     levels.SetCurrentLevel(level);
     switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
-    for (int i = 0; i < 100 && !GameManager::instance()->started(); ++i)
-        world_.Advance(0.1);
-    world_.Advance(0.4);
-    return GameManager::instance()->started();
+    return true;
 }
 
 GameManager& PyramidHarness::controller() const {
@@ -72,6 +82,30 @@ void PyramidHarness::TapSaveSlot(double seconds) {
 void PyramidHarness::TapUndo(double seconds) {
     world_.TapObject("ButtonUndo");
     world_.Advance(seconds);
+}
+
+bool PyramidHarness::SaveSlotLocked() const {
+    const pyramid::UI_SaveArea* slot = controller().saveArea();
+    return slot && slot->gameObject().activeInHierarchy() && slot->locked();
+}
+
+bool PyramidHarness::TapPanelButton(const std::string& panel, const std::string& path) {
+    engine::GameObject* object = world_.Find(panel);
+    std::string full = path;
+    for (engine::GameObject* at = object; at;
+         at = at->transform().parent() ? &at->transform().parent()->gameObject() : nullptr)
+        full = at->name() + "/" + full;
+    return object && world_.TapObject("/" + full);
+}
+
+bool PyramidHarness::BuySaveSlot() {
+    if (!SaveSlotLocked()) return false;
+    if (DataManager::GetGoldCount() < pyramid::UI_SaveArea::kUnlockCoins)
+        DataManager::ChangeGoldCount(pyramid::UI_SaveArea::kUnlockCoins);
+    TapSaveSlot(0.6);
+    if (!TapPanelButton("SaveArea", "Panel/ButtonGold")) return false;
+    world_.Advance(0.8);
+    return !SaveSlotLocked();
 }
 
 }  // namespace testing_support

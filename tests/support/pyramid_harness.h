@@ -19,7 +19,12 @@ class PyramidHarness {
     // Starts the world in the level scene when it has not started, fixes the deal's seed (`seed`, or the
     // level number when 0), opens the levels up to `level`, opens `level` and waits until the first draw
     // has been made.
+    // A player who has both tools that levels offer at their start (the joker from 7, the hammer from 18)
+    // is offered none: Enter unlocks them unless `keepToolsLocked` is set.
     bool Enter(int level, std::uint32_t seed = 0);
+    bool keepToolsLocked = false;
+    // The same up to the level's start, without waiting for the deal, the banner and the first draw.
+    bool Open(int level, std::uint32_t seed = 0);
     GameManager& controller() const;
 
     // Taps a card view where it lies on screen, then lets `seconds` pass.
@@ -28,6 +33,12 @@ class PyramidHarness {
     void TapBoss(double seconds = 0.4);
     void TapSaveSlot(double seconds = 0.4);
     void TapUndo(double seconds = 0.4);
+    // Buys a locked save slot for the level with coins through its unlock panel (tapping the slot, then
+    // the panel's coin button); false when the slot was not locked or the panel did not open.
+    bool BuySaveSlot();
+    bool SaveSlotLocked() const;
+    // Taps a child of a first-framework panel by its path below the panel's root ("Panel/ButtonGold").
+    bool TapPanelButton(const std::string& panel, const std::string& path);
 
   private:
     HeadlessWorld& world_;

@@ -32,10 +32,9 @@ enum Feature {
 };
 constexpr int kIntro[kFeatures] = {6, 8, 20, 40, 60, 80, 100, 120, 140, 160, 30, 12, 16, 34, 25, 45, 65};
 constexpr const char* kNames[kFeatures] = {
-    "joker",           "bandage",         "key and lock",    "moss and vine",    "arrow",
-    "chain",           "kelp",            "leaf",            "moss with arrow",  "vine with arrow",
-    "boss joker",      "blue card",       "save slot",       "combo goal",       "red bonus card",
-    "blue bonus card", "candy bonus card"};
+    "joker",     "bandage",    "key and lock",    "moss and vine",   "arrow",           "chain",
+    "kelp",      "leaf",       "moss with arrow", "vine with arrow", "boss joker",      "blue card",
+    "save slot", "combo goal", "red bonus card",  "blue bonus card", "candy bonus card"};
 // The value codes of the bonus cards that lie in the draw pile.
 constexpr int kBonusCode[3] = {21, 22, 23};
 

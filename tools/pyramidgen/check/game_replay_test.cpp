@@ -52,6 +52,10 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
                     pyramid.TapBoss(0.4);
                     break;
                 case pyramidgen::Move::Save:
+                    // Above level 20 the slot is bought for the level before its first use.
+                    if (pyramid.SaveSlotLocked()) {
+                        ASSERT_TRUE(pyramid.BuySaveSlot());
+                    }
                     pyramid.TapSaveSlot(0.4);
                     break;
             }
