@@ -12,6 +12,7 @@
 #include "rewards/free_coins/reward_video.h"
 #include "rewards/gem_store/ui_store.h"
 #include "rewards/jackpot_modle.h"
+#include "rewards/login/panel_daily_prefab.h"
 #include "rewards/task/task_list.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
@@ -63,6 +64,10 @@ void PlaceDailyRewards(engine::GameObject& level) {
           &BuildFreeCoinsEntry(level, {-282, -450}), &BuildLevelTask(level, {40, 395}),
           &BuildDailyTaskEntry(level, {-171, 395})})
         if (bar) widget->SetSiblingIndex(bar->siblingIndex());
+}
+
+void PlaceMapPanels(engine::GameObject& panelManager) {
+    BuildPanelDaily(panelManager);
 }
 
 }  // namespace app

@@ -137,7 +137,7 @@ void BuildScene(engine::Scene& scene) {
     pyramid::BuildPyramidScreen(*canvas, *pyramidController, *switcher);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
-    BuildPanelManager(*canvas);
+    if (GameObject* panelRoot = BuildPanelManager(*canvas)) PlaceMapPanels(*panelRoot);
     BuildUIPanelViews(*canvas);
     RegisterLocalisationPrefabs();
     RegisterCardPrefab();

@@ -22,5 +22,8 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& managers);
 void PlaceFarm(engine::GameObject& level, engine::GameObject& managers);
 // The daily rewards' panels, their level-scene widgets and their video rewards (called by PlaceLevelScene).
 void PlaceDailyRewards(engine::GameObject& level);
+// The level map's panels that must lie under the first framework's root (its login calendar shares its
+// name with the level scene's).
+void PlaceMapPanels(engine::GameObject& panelManager);
 
 }  // namespace app

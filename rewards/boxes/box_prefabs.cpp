@@ -220,14 +220,15 @@ GameObject* BuildStarBonus(engine::Scene&, GameObject* parent) {
     LabelAt(title, "Text", Text(kStarChestText), 44, {0, 8}, {440, 70}, Color::White(), palette::kRedRim);
     panel->exitSlot.push_back(H(title));
 
-    GameObject& stage = Child(body, "Stage", {720, 700}, {0, -60});
+    GameObject& stage = Child(body, "Stage", {720, 700}, {0, -90});
     panel->exitSlot.push_back(H(stage));
     engine::SkeletonGraphic& box =
         Skeleton(stage, "Box", {220, 210}, {0, -220}, {0.5f, 0}, StarBoxSkeleton());
     panel->bonusBox = H(box);
     engine::Button& tap = Tappable(box.gameObject());
     tap.onClick.AddListener(*panel, [panel] { panel->ButtonOpen(); });
-    LabelAt(stage, "TapText", Text(kTapToOpenText), 36, {0, -290}, {400, 50}, Color::White(), palette::kInk);
+    LabelAt(box.gameObject(), "TapText", Text(kTapToOpenText), 36, {0, -40}, {400, 50}, Color::White(),
+            palette::kInk);
 
     for (std::size_t k = 0; k < PanelStarBonus::kCards; ++k) {
         GameObject& card = Child(stage, "Card" + std::to_string(k), {150, 190}, {0, 0});

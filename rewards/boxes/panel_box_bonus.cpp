@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -18,7 +19,9 @@
 namespace {
 
 constexpr const char* kShowTime = "ShowTime";
-constexpr int kRewardColumn = 3;  // columns 3 to 12 of a box's row are its reward vector
+constexpr int kRewardColumn = 3;
+constexpr float kButtonSpread = 140;  // the open and video buttons' distance from the middle  // columns 3 to
+                                      // 12 of a box's row are its reward vector
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
@@ -116,8 +119,15 @@ void PanelBoxBonus::ShowTime() {
     price = static_cast<int>(static_cast<double>(t) / (row[0] * 60) * row[2]);
     if (auto* text = priceText.Get()) text->SetText(std::to_string(price));
     Show(priceGo, t > 0);
-    // Only while the box is still shut: once it opens its buttons stay hidden.
-    if (stage_ == Stage::Closed) Show(videoButton, t > 0);
+    // Only while the box is still shut: once it opens its buttons stay hidden. Without the video button the
+    // open button stands alone in the middle.
+    if (stage_ == Stage::Closed) {
+        Show(videoButton, t > 0);
+        if (auto* gold = goldButton.Get()) {
+            auto& rect = engine::RectTransform::Of(*gold);
+            rect.SetAnchoredPosition({t > 0 ? -kButtonSpread : 0, rect.anchoredPosition().y});
+        }
+    }
     Show(freeGo, t <= 0);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/counters/gold.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "rewards/boxes/coin_fly.h"
@@ -14,6 +13,18 @@ namespace {
 constexpr float kRowHeight = 150;
 constexpr float kViewScale = 0.6f;
 constexpr float kLayoutSeconds = 0.5f;
+
+// The panel's own coin counter: the saved coins, with a pulse as a token lands.
+void ShowCounter(const engine::Handle<engine::GameObject>& counter, bool pulse) {
+    engine::GameObject* c = counter.Get();
+    if (c == nullptr) return;
+    if (engine::GameObject* count = c->FindChild("Count"))
+        if (auto* text = count->GetComponent<engine::Text>())
+            text->SetText(std::to_string(DataManager::GetGoldCount()));
+    if (!pulse) return;
+    engine::DoComplete(c->transform());
+    engine::DoPunchScale(c->transform(), {0.15f, 0.15f, 0}, 0.2f);
+}
 
 void ClosePanel() {
     if (PanelManager* panels = PanelManager::instance()) panels->ExitPanel();
@@ -39,9 +50,11 @@ std::vector<float> PanelBoxBonusPanel::RowOf(int shown) {
 void PanelBoxBonusPanel::OnEnter() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::PanelEnter);
     gameObject().SetActive(true);
-    StartCoroutine(ShowBonus());
+    ShowCounter(gold, false);
+    // Hidden before the run starts: without coins it shows its items at once.
     for (const auto& view : bonusGo)
         if (auto* v = view.Get()) v->SetActive(false);
+    StartCoroutine(ShowBonus());
 }
 
 void PanelBoxBonusPanel::OnExit() {
@@ -57,10 +70,7 @@ engine::Routine PanelBoxBonusPanel::ShowBonus() {
         if (auto* t = target.Get()) return t->transform().position();
         return transform().position();
     };
-    style.pulse = [counter] {
-        if (auto* c = counter.Get())
-            if (Gold* g = c->GetComponent<Gold>()) g->ShowAni();
-    };
+    style.pulse = [counter] { ShowCounter(counter, true); };
     // The tokens stay under this panel; their flights run on the sound player, so every share is paid even
     // when the panel hides them.
     if (AudioManager* runner = AudioManager::instance()) {

@@ -107,6 +107,7 @@ void PanelStarBonus::Finish() {
 
 void PanelStarBonus::SetBonus() {
     row_ = SafeRow(DataManager::GetStarBonusIndex());
+    if (auto* box = bonusBox.Get()) Show(Handle<GameObject>(box->gameObject().FindChild("TapText")), true);
     const auto& row = DataManager::starBonus[static_cast<std::size_t>(row_)];
     for (std::size_t k = 0; k < kCards; ++k) {
         bonusType[k] = row[0][k];
@@ -155,6 +156,7 @@ engine::Routine PanelStarBonus::FallAni() {
 void PanelStarBonus::ButtonOpen() {
     if (!canOpenBox) return;
     canOpenBox = false;
+    if (auto* box = bonusBox.Get()) Show(Handle<GameObject>(box->gameObject().FindChild("TapText")), false);
     stage_ = Stage::Opening;
     StartCoroutine(OpenBox());
 }
