@@ -222,8 +222,11 @@ void GameManager::Initialize() {
         if (!effects || cardId < 0 || cardId >= static_cast<int>(views_.size()) ||
             !views_[static_cast<std::size_t>(cardId)])
             return;
+        // Two of the table's units up, in a size that suits the table's cards.
+        effects->scoreScale = 0.4f;
         effects->ShowPickCardScoreEffect(
-            points, views_[static_cast<std::size_t>(cardId)]->transform().position(), 2, 1);
+            points, views_[static_cast<std::size_t>(cardId)]->transform().position(), 2 * kWorldScale, 1);
+        effects->scoreScale = 1;
     };
     board_.onCombo = [this](int combo, bool) { RecordCombo(combo); };
     board_.onTaskCard = [this](int cardId, int delta) { CountTaskCard(cardId, delta); };

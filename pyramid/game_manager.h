@@ -140,6 +140,8 @@ class GameManager : public PyramidController {
     engine::Routine UFOCardAni(int cardId, float delay);
     void RecordCombo(int combo);
     void CantPickCard(int cardId);
+    void FlyToWaste(int cardId, bool gold);
+    void DrawToWaste(int cardId);
     void ShowMissed(const std::vector<int>& takeable);
     void CountTaskCard(int cardId, int delta);
     int HitCard(engine::Vec2 worldPoint) const;

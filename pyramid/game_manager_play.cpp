@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
+#include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/avatar/avatar.h"
 #include "foundation/data/data_manager.h"
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;
+constexpr float kTakeSeconds = 0.6f;
 
 void PlaySound(SoundName name) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(name);
@@ -163,13 +166,59 @@ void GameManager::TapCard(int cardId) {
             // The streak's sound rises with it, ten steps round.
             PlaySound(SoundName::PickTableCard);
             PlaySound(static_cast<SoundName>(static_cast<int>(SoundName::PickCombo1) + comboBefore % 10));
-            if (gold) PlaySound(SoundName::CollectGoldCard);
             break;
         default:
             PlaySound(SoundName::PickTableCard);
             break;
     }
     AfterMove(result);
+    if (result == pyramid::TapResult::Taken || result == pyramid::TapResult::BossPlayed)
+        FlyToWaste(cardId, gold);
+    if (result == pyramid::TapResult::Drawn) DrawToWaste(cardId);
+}
+
+void GameManager::FlyToWaste(int cardId, bool gold) {
+    pyramid::Card* view = views_[static_cast<std::size_t>(cardId)];
+    if (!view || board_.PileOf(cardId) != pyramid::Pile::Used) return;
+    engine::Transform& t = view->transform();
+    int order = 0;
+    const engine::Vec3 end = RestingPlace(cardId, order);
+    const engine::Vec3 from = t.localPosition();
+    engine::DoKill(t);
+    // One hop onto the waste pile, turning twice on the way towards it.
+    engine::DoLocalJump(t, end, std::max(1.0f, from.y + 2.5f - end.y) * 0.5f, 1, kTakeSeconds);
+    engine::DoScale(t, {1.1f, 1.1f, 1}, kTakeSeconds);
+    engine::DoLocalRotateBy(t, {0, 0, from.x >= end.x ? 720.0f : -720.0f}, kTakeSeconds);
+    if (!gold) return;
+    Invoke("GoldLanded", kTakeSeconds, [this, end] {
+        PlaySound(SoundName::CollectGoldCard);
+        engine::GameObject* root = world.Get();
+        if (!root) return;
+        engine::GameObject* burst = root->CreateChild("CollectGoldCardEffect");
+        burst->transform().SetLocalPosition(end + engine::Vec3{0, 0, -1});
+        burst->transform().SetLocalScale({0.6f, 0.6f, 1});
+        auto* art = burst->AddComponent<engine::SpriteRenderer>();
+        art->sprite = ArtLibrary::Get("pyramid/gold_burst");
+        art->SetSortingLayerName("Card");
+        art->SetSortingOrder(7500);
+        engine::DoScale(burst->transform(),
+                        {pyramid::Card::kArtScale * 1.4f, pyramid::Card::kArtScale * 1.4f, 1}, 0.6f);
+        engine::Destroy(burst, 2.0f);
+    });
+}
+
+void GameManager::DrawToWaste(int cardId) {
+    pyramid::Card* view = views_[static_cast<std::size_t>(cardId)];
+    if (!view || board_.PileOf(cardId) != pyramid::Pile::Used) return;
+    engine::Transform& t = view->transform();
+    int order = 0;
+    const engine::Vec3 end = RestingPlace(cardId, order);
+    const engine::Vec3 from = t.localPosition();
+    engine::DoKill(t);
+    // Over a low curve through the middle of the way, the card passing above the piles.
+    const engine::Vec3 mid{(from.x + end.x) * 0.5f, (from.y + end.y) * 0.5f + 0.8f, end.z - 1};
+    engine::DoLocalPath(t, {mid, end}, kMoveSeconds, engine::PathType::CatmullRom);
+    engine::DoScale(t, {1.1f, 1.1f, 1}, kMoveSeconds);
 }
 
 void GameManager::CantPickCard(int cardId) {
@@ -431,6 +480,8 @@ void GameManager::Refresh(bool immediate) {
         engine::Transform& t = view->transform();
         // The deal's flights and the UFO's drop place their cards themselves.
         if (view->cardId == ufoCard_ || (dealing_ && engine::IsTweening(t))) continue;
+        // A card on its way to the waste pile lands where the waste pile lies.
+        if (pile == pyramid::Pile::Used && engine::IsTweening(t)) continue;
         if (immediate && pile == pyramid::Pile::Table) {
             engine::DoKill(t);
             t.SetLocalPosition(at);

@@ -129,8 +129,16 @@ void GameManager::DealViews() {
             .SetDelay(0.05f * static_cast<float>(j))
             .OnComplete([] { Sound(SoundName::CardAniDone); });
     }
-    // The UFO joker arrives by air after the deal.
+    // Boss jokers lie beside the draw pile from the start.
     const auto& boss = board_.bossCardList();
+    for (int id : boss)
+        if (pyramid::Card* view = views_[static_cast<std::size_t>(id)]) {
+            int order = 0;
+            engine::DoKill(view->transform());
+            view->transform().SetLocalPosition(RestingPlace(id, order));
+            view->transform().SetLocalScale({1.1f, 1.1f, 1});
+        }
+    // The UFO joker arrives by air after the deal.
     const bool ufoJoker = level_ > 9 && engine::PlayerPrefs::GetInt("UFO", 0) == 1 && !boss.empty();
     if (ufoJoker) {
         ufoCard_ = boss.back();

@@ -131,6 +131,17 @@ void AddPyramidRecipes(RecipeBook& book) {
         r.width = kCardW * 2;
         return r;
     }();
+    // The burst where a gold card lands on the waste pile.
+    book["pyramid/gold_burst"] = CardFrameRecipe([](Painter& p) {
+        const Vec2 c = kCentre;
+        VectorPath rays = shape::RoundStar(c, 78, 0.35f);
+        p.Fill(rays, Color(1, 0.86f, 0.35f, 0.55f));
+        VectorPath glow;
+        glow.AddCircle(c, 34);
+        p.Fill(glow, Color(1, 0.95f, 0.7f, 0.85f));
+        VectorPath star = shape::RoundStar(c, 26, 0.5f);
+        p.Fill(star, Vertical(c.y - 26, Color::Hex(0xFFF3B0), c.y + 26, Color::Hex(0xE0A516)));
+    });
     book["pyramid/save_frame"] = CardFrameRecipe([](Painter& p) {
         const VectorPath outline = CardOutline(2);
         p.Fill(outline, Color(1, 1, 1, 0.12f));

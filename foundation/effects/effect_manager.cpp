@@ -32,7 +32,8 @@ GameObject* EffectManager::Copy(const std::string& templateName, const char* wha
 GameObject* EffectManager::NormalScore(int scoreValue, Vec3 pos, float time) {
     GameObject* copy = Copy(imageNumberTemplate, "score", nullptr);
     if (!copy) return nullptr;
-    copy->transform().SetLocalScale({0.03f, 0.03f, 0.03f});
+    const float scale = 0.03f * scoreScale;
+    copy->transform().SetLocalScale({scale, scale, scale});
     copy->transform().SetPosition(pos);
     auto* number = copy->GetComponentInChildren<ImageNum>(true);
     if (!number) {

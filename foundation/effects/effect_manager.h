@@ -38,6 +38,10 @@ class EffectManager : public engine::Component {
 
     void Awake() override;
 
+    // The size of the normal score pop-up against the match table's cards: a table of smaller cards (the
+    // pyramid screen's) sets it while it is shown.
+    float scoreScale = 1;
+
     // A score that rises by moveDis and fades over `time`; the blue one while a blue card counts double.
     void ShowPickCardScoreEffect(int scoreValue, engine::Vec3 pos, float moveDis, float time);
     // The normal pop-up only, kept fadeTime longer.

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/audio/recording_backend.h"
 #include "engine/core/transform.h"
@@ -32,6 +35,15 @@ namespace {
 
 using testing_support::HeadlessWorld;
 using testing_support::PyramidHarness;
+
+std::vector<pyramidgen::Move> ShippedLine(int level) {
+    const char* assets = std::getenv("CORVANE_ASSETS");
+    const std::filesystem::path root =
+        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
+    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
+    return pyramidgen::ParseLine(std::string(std::istreambuf_iterator<char>(in), {}))
+        .value_or(std::vector<pyramidgen::Move>{});
+}
 
 bool PanelOpen(const char* name) {
     const auto open = PanelManager::instance()->OpenPanelNames();
@@ -257,6 +269,36 @@ TEST_F(PyramidStart, TapsSoundByStreakAndADrawHintsTheCardsItPassesOver) {
     EXPECT_TRUE(
         engine::IsTweening(game.cardViews()[static_cast<std::size_t>(takeable.front())]->transform()));
     EXPECT_EQ(game.MissTip().empty(), game.board().HaveCardToPick().empty());
+}
+
+TEST_F(PyramidStart, ATakenCardHopsOntoTheWasteAndAGoldOneBurstsWhereItLands) {
+    ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
+    GameManager& game = pyramid.controller();
+    bool sawGold = false;
+    for (const pyramidgen::Move& m : ShippedLine(1)) {
+        if (game.isGameOver) break;
+        if (m.kind == pyramidgen::Move::Draw) {
+            pyramid.Draw();
+            continue;
+        }
+        if (m.kind != pyramidgen::Move::Take) continue;
+        const bool gold = game.board().card(m.card).isGold;
+        world.audio().Clear();
+        pyramid.TapCard(m.card, 0.2);
+        const engine::Transform& t = game.cardViews()[static_cast<std::size_t>(m.card)]->transform();
+        EXPECT_TRUE(engine::IsTweening(t));
+        EXPECT_EQ(world.audio().PlaysOf("CollectGoldCard").size(), 0u);
+        world.Advance(0.5);
+        EXPECT_NEAR(t.localPosition().x, GameManager::usedPos.x, 1e-3f);
+        EXPECT_NEAR(t.localPosition().y, GameManager::usedPos.y, 1e-3f);
+        if (!gold) continue;
+        sawGold = true;
+        EXPECT_EQ(world.audio().PlaysOf("CollectGoldCard").size(), 1u);
+        EXPECT_NE(world.Find("CollectGoldCardEffect"), nullptr);
+        world.Advance(2.2);
+        EXPECT_EQ(world.Find("CollectGoldCardEffect"), nullptr);
+    }
+    EXPECT_TRUE(sawGold);
 }
 
 TEST_F(PyramidStart, TakesRaiseTheDaysStreakRecordAndCountTheLevelTask) {
