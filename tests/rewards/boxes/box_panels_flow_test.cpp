@@ -72,9 +72,25 @@ TEST_F(BoxPanelsFlow, TheRewardPanelPaysCoinsThenItsAnimalAndClosesByItself) {
     EXPECT_EQ(FeedController::bonus, std::vector<int>{1});
     EXPECT_TRUE(Shown("BonusGo3"));
     EXPECT_EQ(TextOf("/Canvas/PanelManager/BoxBonusPanel/Panel/BonusGo3/Count"), "x1");
+    Back();  // it pays by itself: the key waits for it
+    EXPECT_EQ(Top(), "BoxBonusPanel");
     world.Advance(1.6);
     EXPECT_NE(Top(), "BoxBonusPanel");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PanelBoxBonusPanel::kFeedTipKey), 1);
+}
+
+TEST_F(BoxPanelsFlow, TheStarBonusInformationDropsItsBoxIn) {
+    Start();
+    PanelManager::instance()->EnterPanel(PanelType::StarBonusInfo);
+    world.Advance(0.2);
+    engine::GameObject* box = world.Find("/Canvas/PanelManager/StarBonusInfo/Panel/Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->transform().localScale().x, 0);
+    world.Advance(0.5);
+    EXPECT_GT(box->transform().localScale().x, 0.5f);
+    ASSERT_TRUE(Tap("StarBonusInfo/Panel/ButtonClose"));
+    world.Advance(0.7);
+    EXPECT_NE(Top(), "StarBonusInfo");
 }
 
 TEST_F(BoxPanelsFlow, AllFourItemsLineUpAndTheirToolsArriveBeforeTheRowMoves) {

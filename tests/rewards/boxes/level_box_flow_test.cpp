@@ -106,6 +106,9 @@ TEST_F(LevelBoxFlow, TheWaitPriceShrinksWithTheWaitAndIsTakenOnOpening) {
 
 TEST_F(LevelBoxFlow, TooFewCoinsOpenTheCoinShopAndLeaveTheBoxAsItWas) {
     OpenBox(3, 50);
+    VideoReady(true);
+    world.Advance(1);
+    Picture("level_box_waiting");
     DataManager::ChangeGoldCount(-DataManager::GetGoldCount() + 10);
     ASSERT_TRUE(Tap(std::string(kBox) + "ButtonGold"));
     world.Advance(0.6);
