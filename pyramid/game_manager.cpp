@@ -170,6 +170,10 @@ void GameManager::ResetData() {
     board_ = pyramid::Board();
     dealing_ = false;
     ufoCard_ = -1;
+    // Each level puts its cards away, and records its stars, once.
+    recycled_ = false;
+    starsRecorded_ = false;
+    passing_ = false;
     if (pyramid::UI_SaveArea* slot = saveArea()) slot->ResetData();
     if (engine::GameObject* flyer = ufo.Get()) flyer->SetActive(false);
     for (pyramid::Card* view : views_)

@@ -127,6 +127,13 @@ class GameManager : public PyramidController {
   private:
     engine::Routine StartSequence(float wait);
     engine::Routine PassSequence();
+    engine::Routine OnPass();
+    engine::Routine CollectBossOnEnd();
+    engine::Routine CollectHandOnEnd();
+    engine::Routine ShowPassFirework();
+    void RiseAndFade(int cardId, float rise, float seconds);
+    void AddEndBonus(int points);
+    bool passing_ = false;  // the pass bonuses are being counted
     engine::Routine FailSequence();
     engine::Routine BonusRoutine(pyramid::PendingBonus bonus);
     void AfterMove(pyramid::TapResult result);

@@ -19,6 +19,7 @@
 #include "foundation/avatar/avatar.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "pyramid/card.h"
@@ -369,30 +370,10 @@ void GameManager::Pass() {
     isGameOver = true;
     board_.SetGameOver();
     canTouch = false;
-    if (Avatar* avatar = Avatar::Instance()) avatar->DoSmile3(true);
+    canTouchUI = false;
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoSmile4(false);
+    if (PanelLinks::showBottomAds) PanelLinks::showBottomAds();
     StartCoroutine(PassSequence());
-}
-
-engine::Routine GameManager::PassSequence() {
-    co_await engine::Wait(1.2f);
-    // What is left scores its pass bonus.
-    currentScore = board_.currentScore + board_.PassBonus();
-    PlaySound(SoundName::Pass);
-    RefreshHud();
-    co_await engine::Wait(1.0f);
-    const pyramid::Board& board = board_;
-    const float f =
-        static_cast<float>(currentScore) / (static_cast<float>(board.targetScore()) * 10.0f / 3.0f);
-    currentStarCount = f >= 0.78f ? 3 : f >= 0.54f ? 2 : f >= 0.3f ? 1 : 0;
-    LevelDataManager& levels = LevelDataManager::Instance();
-    levels.SetCurrentScore(currentScore);
-    // Stars are recorded, and the next level opened, once: when the level is won.
-    if (!starsRecorded_) {
-        starsRecorded_ = true;
-        levels.SetLevelStarCount(level_, currentStarCount);
-        if (levels.OpenLevelsCount() < level_ + 1) levels.SetOpenLevelsCount(level_ + 1);
-    }
-    UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
 }
 
 void GameManager::Fail() {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/recording_backend.h"
 #include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "foundation/data/data_manager.h"
@@ -100,7 +101,7 @@ TEST_F(PyramidFlow, TheTutorialLevelIsPlayedToTheWonPanelAndRecordsItsStarsOnce)
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), 0);
     Play(ShippedLine(1));
     EXPECT_TRUE(game.isGameOver);
-    world.Advance(3);
+    ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete"));
     EXPECT_TRUE(UIOpen("UIComplete"));
     EXPECT_GE(game.currentStarCount, 1);
     EXPECT_GE(game.currentScore, game.board().targetScore());
@@ -120,11 +121,41 @@ TEST_F(PyramidFlow, BlockerLevelsArePlayedToTheWonPanel) {
     for (int level : {71, 170}) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
         Play(ShippedLine(level));
-        world.Advance(3);
-        ASSERT_TRUE(UIOpen("UIComplete")) << level;
+        ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete")) << level;
+        // Each won level records its own stars.
+        EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(level),
+                  pyramid.controller().currentStarCount);
+        EXPECT_GE(pyramid.controller().currentStarCount, 1);
         UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
         world.Advance(1);
     }
+}
+
+TEST_F(PyramidFlow, AWonLevelCountsWhatIsLeftCardByCardUnderFireworksBeforeTheWonPanel) {
+    // Won at once: everything dealt is left for its end bonus.
+    ASSERT_TRUE(pyramid.Enter(30, pyramidgen::DealSeed(30)));
+    GameManager& game = pyramid.controller();
+    const pyramid::Board& board = game.board();
+    const int tableCount = static_cast<int>(board.tableCardList().size());
+    const int hand = static_cast<int>(board.handCardList().size());
+    const int expectedScore = board.currentScore + board.PassBonus();
+    // 1.2 s, 0.15 s a table card, the draw pile 1/12 s a card (at least 1.2 s while it is short), 1 s.
+    const double opens =
+        1.2 + 0.15 * tableCount + hand / 12.0 + (0.12 * hand < 1 ? 1.2 - 0.12 * hand : 0) + 1;
+    world.audio().Clear();
+    game.Pass();
+    world.Advance(1.5);
+    EXPECT_NE(world.Find("PassFirework"), nullptr);
+    EXPECT_EQ(world.audio().PlaysOf("FireworkUp1").size(), 1u);
+    EXPECT_LT(game.currentScore, expectedScore);  // still counting
+    world.Advance(opens - 1.5 - 0.2);
+    EXPECT_FALSE(UIOpen("UIComplete"));
+    world.Advance(0.4);
+    EXPECT_TRUE(UIOpen("UIComplete"));
+    EXPECT_EQ(game.currentScore, expectedScore);
+    EXPECT_EQ(DataManager::GetStageScore(30), expectedScore);
+    for (const pyramid::Card* view : game.cardViews())
+        EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
 TEST_F(PyramidFlow, AStuckLevelOffersMoreCardsAndGivingUpLosesIt) {
@@ -171,6 +202,15 @@ TEST_F(PyramidFlow, LeavingTheLevelLosesItAndPutsEveryCardAway) {
     EXPECT_TRUE(UIOpen("UIFailed"));
     for (const pyramid::Card* view : game.cardViews())
         EXPECT_FALSE(view->gameObject().activeSelf());
+    // The next level deals cards that show and take taps.
+    UIManager::Instance().GetPanel(UIPanelType::UIFailed)->CloseItself();
+    world.Advance(1);
+    ASSERT_TRUE(pyramid.Enter(3, 9));
+    const int id = game.board().tableCardList().front();
+    EXPECT_TRUE(game.cardViews()[static_cast<std::size_t>(id)]->gameObject().activeSelf());
+    const std::size_t hand = game.board().handCardList().size();
+    pyramid.Draw();
+    EXPECT_EQ(game.board().handCardList().size(), hand - 1);
 }
 
 TEST_F(PyramidFlow, TheUndoButtonTakesBackDrawsTakesAndTheSaveSlotForAStoredUndoOrRisingCoins) {

@@ -3,6 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/panels/ui_manager.h"
+
+#include <algorithm>
 #include "foundation/data/level_data_manager.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
@@ -82,6 +85,15 @@ void PyramidHarness::TapSaveSlot(double seconds) {
 void PyramidHarness::TapUndo(double seconds) {
     world_.TapObject("ButtonUndo");
     world_.Advance(seconds);
+}
+
+bool PyramidHarness::WaitForUIPanel(const std::string& name, double seconds) {
+    for (double waited = 0; waited <= seconds; waited += 0.1) {
+        const auto open = UIManager::Instance().OpenPanelNames();
+        if (std::find(open.begin(), open.end(), name) != open.end()) return true;
+        world_.Advance(0.1);
+    }
+    return false;
 }
 
 bool PyramidHarness::SaveSlotLocked() const {

@@ -61,9 +61,7 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
             }
             if (game.board().pendingBonus() > 0) world.Advance(2.5);
         }
-        world.Advance(2.5);
-        const auto open = UIManager::Instance().OpenPanelNames();
-        ASSERT_NE(std::find(open.begin(), open.end(), "UIComplete"), open.end()) << level;
+        ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete")) << level;
         EXPECT_GE(game.currentStarCount, 1) << level;
         UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
         world.Advance(0.5);
