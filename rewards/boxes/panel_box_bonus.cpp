@@ -104,6 +104,18 @@ void PanelBoxBonus::OnBackPressed() {
     }
 }
 
+void PanelBoxBonus::OnLoadScene() {
+    CancelInvoke(kShowTime);
+    if (stage_ == Stage::Opening || stage_ == Stage::Claimable) {
+        stage_ = Stage::Claimed;
+        const int coins = DataManager::levelBoxData[static_cast<std::size_t>(box_)][kRewardColumn];
+        engine::log::Info("PanelBoxBonus: the scene changed before the claim; {} coins paid at once", coins);
+        DataManager::ChangeGoldCount(coins);
+    }
+    PanelBase::OnLoadScene();
+    Finish();
+}
+
 void PanelBoxBonus::Finish() {
     std::function<void()> done = std::move(onDone_);
     onDone_ = nullptr;

@@ -54,6 +54,8 @@ class PanelBoxBonus : public PanelBase {
     void OnEnter() override;
     void OnExit() override;
     void OnBackPressed() override;
+    // Hidden at once by a scene change: an opened box still pays, at once and without its flight.
+    void OnLoadScene() override;
 
     void ShowTime();
     void ButtonGold();

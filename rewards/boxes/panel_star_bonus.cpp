@@ -209,13 +209,11 @@ engine::Routine PanelStarBonus::BonusSlotAni(int index) {
     engine::DoPunchScale(t, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1).SetEase(engine::Ease::InBack);
 }
 
-void PanelStarBonus::Exit() {
-    if (stage_ != Stage::Revealed) return;
-    stage_ = Stage::Paying;
-    goldCount = 0;
+int PanelStarBonus::Grant() {
+    int coins = 0;
     for (std::size_t k = 0; k < kCards; ++k) {
         if (bonusType[k] == kCoinKind) {
-            goldCount += bonusCount[k];
+            coins += bonusCount[k];
         } else if (bonusType[k] == kUndoKind) {
             DataManager::ChangeUnDoCount(bonusCount[k]);
         } else if (const int tool = ToolOfKind(bonusType[k]); tool >= 0) {
@@ -224,6 +222,25 @@ void PanelStarBonus::Exit() {
     }
     // The payout starts: the row is spent now, and the next box shows the next one.
     DataManager::ChangeStarBonusIndex(1);
+    return coins;
+}
+
+void PanelStarBonus::OnLoadScene() {
+    if (stage_ == Stage::Revealed) {
+        stage_ = Stage::Paying;
+        goldCount = Grant();
+        engine::log::Info("PanelStarBonus: the scene changed before the payout; {} coins paid at once",
+                          goldCount);
+        DataManager::ChangeGoldCount(goldCount);
+    }
+    PanelBase::OnLoadScene();
+    Finish();
+}
+
+void PanelStarBonus::Exit() {
+    if (stage_ != Stage::Revealed) return;
+    stage_ = Stage::Paying;
+    goldCount = Grant();
     goldValue = SplitCoins(goldCount);
     goldGoCount = static_cast<int>(goldValue.size());
     std::function<void()> done = std::move(onDone_);

@@ -63,6 +63,8 @@ class PanelStarBonus : public PanelBase {
     void OnEnter() override;
     void OnExit() override;
     void OnBackPressed() override;
+    // Hidden at once by a scene change: revealed cards still pay, at once and without the flight.
+    void OnLoadScene() override;
 
     void SetBonus();
     void ButtonOpen();
@@ -77,6 +79,8 @@ class PanelStarBonus : public PanelBase {
     engine::Routine BonusSlotAni(int index);
     engine::Routine ExitAni(std::function<void()> onDone);
     void Finish();
+    // Grants the cards but the coins, spends the row and starts nothing; the coins it returns.
+    int Grant();
 
     static inline std::function<void()> onDone_;
     CORVANE_RESET_MEMBERS_AT_START(coinAnchor, onDone_);

@@ -167,6 +167,17 @@ TEST_F(LevelBoxFlow, TheBackKeyNeverLosesTheReward) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(LevelBoxFlow, ASceneChangeWhileTheBoxOpensStillPaysIt) {
+    OpenBox(5, 0);
+    const int coins = DataManager::GetGoldCount();
+    ASSERT_TRUE(Tap(std::string(kBox) + "ButtonGold"));
+    world.Advance(0.5);
+    PanelManager::instance()->OnLoadScene();
+    world.Advance(3);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 100);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(LevelBoxFlow, WithAVideoReadyTheTwiceBonusOfferPaysTheBoxsSecondRowThroughVideoNine) {
     OpenBox(1, 0);
     VideoReady(true);

@@ -134,6 +134,19 @@ TEST_F(StarBonusFlow, TheBackKeyKeepsTheRowUntilItsPayoutAndThenEveryCoin) {
     EXPECT_EQ(DataManager::GetGoldCount(), coins + 13 + 10);
 }
 
+TEST_F(StarBonusFlow, ASceneChangeOnTheRevealedCardsStillPaysThem) {
+    OpenBox(3);
+    const int coins = DataManager::GetGoldCount();
+    const int hammer = DataManager::GetToolCount(1);
+    Reveal();
+    PanelManager::instance()->OnLoadScene();
+    world.Advance(1);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + 9 + 13);
+    EXPECT_EQ(DataManager::GetToolCount(1), hammer + 1);
+    EXPECT_EQ(DataManager::GetStarBonusIndex(), 4);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(StarBonusFlow, AfterTheLastRowTheIndexWrapsAndTheTwiceBonusPaysRowTwentyThree) {
     OpenBox(42);
     engine::PlayerPrefs::SetInt(PanelStarBonus::kRateKey, 1);
