@@ -10,19 +10,17 @@
 #include "rewards/daily_prefabs/daily_rewards_prefabs.h"
 #include "rewards/free_coins/free_coins_and_boosters.h"
 #include "rewards/free_coins/reward_video.h"
-#include "rewards/gem_store/ui_store.h"
 #include "rewards/jackpot_modle.h"
 #include "rewards/login/panel_daily_prefab.h"
 #include "rewards/task/task_list.h"
 #include "store/notify/system_notify.h"
-#include "store/system_porting.h"
 
 namespace app {
 
 // The side columns hold the chests, the offers, the videos, the piggies and the farm's icons above; the
 // booster wheel and the free coins go at the foot of the left column, the jackpot at the foot of the right,
-// the timed task between the lives and the path with the daily quest's small entry beside it. The boosters'
-// small icon (PowerUpsItem) is left out of this scene: the wheel's own entry carries the same badge.
+// the timed task between the lives and the path with the daily quest's small entry beside it, and the
+// boosters' small icon in the top bar between the coins and the gold cards.
 void PlaceDailyRewards(engine::GameObject& level) {
     RegisterDailyRewardPanels();
 
@@ -35,9 +33,6 @@ void PlaceDailyRewards(engine::GameObject& level) {
         const int type = FreeCoinsAndBoosters::kFirstBoosterType + i;
         SystemNotify::SetVideoRewardHandler(type, [type] { FreeCoinsAndBoosters::GrantBoosterVideo(type); });
     }
-
-    // The gem store's rows buy coin packs through the host, which confirms them to the bridge.
-    UIStore::buyItem = [](int product) { SystemPorting::BuyItem(product); };
 
     // The map boxes' panels; the level map opens them. Their second prize (video 9) pays the twice-bonus
     // row of the box that paid last, and the box reward panel's farm animals and hard-level flag reach the
@@ -62,7 +57,7 @@ void PlaceDailyRewards(engine::GameObject& level) {
     for (engine::GameObject* widget :
          {&BuildDailyBoosterWheelItem(level, {-282, -295}), &BuildJackpotItem(level, {282, -450}),
           &BuildFreeCoinsEntry(level, {-282, -450}), &BuildLevelTask(level, {40, 395}),
-          &BuildDailyTaskEntry(level, {-171, 395})})
+          &BuildPowerUpsItem(level, {8, 580}), &BuildDailyTaskEntry(level, {-171, 395})})
         if (bar) widget->SetSiblingIndex(bar->siblingIndex());
 }
 

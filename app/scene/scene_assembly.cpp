@@ -132,6 +132,7 @@ void BuildScene(engine::Scene& scene) {
     PlaceStore(level, game, *managers);
     PlaceLevelScene(level, *managers);
     PlaceFarm(level, *managers);
+    PlaceStoreOnPanels();
 
     // The pyramid mode's play screen, the switcher's play group, above the two screens.
     pyramid::BuildPyramidScreen(*canvas, *pyramidController, *switcher);

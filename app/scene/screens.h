@@ -15,6 +15,8 @@ void PlaceMatchPlay(engine::GameObject& game, engine::GameObject& managers);
 void PlaceLevelResults(engine::GameObject& game, engine::GameObject& managers);
 // The host's callback object, the shops and the coin fly.
 void PlaceStore(engine::GameObject& level, engine::GameObject& game, engine::GameObject& managers);
+// What the store adds to the panels of the subsystems before it, once their builders are registered.
+void PlaceStoreOnPanels();
 // The level scene's menu, its popup chain, the titles and the level scene's panels.
 void PlaceLevelScene(engine::GameObject& level, engine::GameObject& managers);
 // The farm and flower pages the level scene's tab bar slides to, their icons and panels, and the

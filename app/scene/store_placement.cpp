@@ -1,5 +1,10 @@
+#include <functional>
+#include <string>
 #include "app/scene/screens.h"
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/prefabs.h"
 #include "levelscene/settings/panel_pause.h"
 #include "store/notify/system_notify.h"
 #include "store/offers/prefabs/offer_prefabs.h"
@@ -22,6 +27,40 @@ void PlaceStore(engine::GameObject& level, engine::GameObject& /*game*/, engine:
     auto* notify = managers.CreateChild("SystemNotify")->AddComponent<SystemNotify>();
     notify->goldTemplate = kCoinTokenPrefab;
     notify->goldCountText = kCoinFlyLabelPrefab;
+}
+
+namespace {
+
+// Lets the store add its pieces to a panel that an earlier subsystem builds: the panel's builder is kept
+// and what the store adds follows it each time the panel is made. A builder kept from an earlier scene of
+// the process already carries the addition.
+struct StoreAddition {
+    engine::PrefabBuilder build;
+    std::function<void(engine::GameObject&)> add;
+    engine::GameObject* operator()(engine::Scene& scene, engine::GameObject* parent) const {
+        engine::GameObject* root = build(scene, parent);
+        if (root) add(*root);
+        return root;
+    }
+};
+
+void AddToPanel(const char* name, std::function<void(engine::GameObject&)> add) {
+    engine::PrefabBuilder build = engine::Prefabs::Find(name);
+    if (!build) {
+        engine::log::Error("store: no panel \"{}\" to add to", name);
+        return;
+    }
+    if (build.target<StoreAddition>() != nullptr) return;
+    engine::Prefabs::Register(name, StoreAddition{std::move(build), std::move(add)});
+}
+
+}  // namespace
+
+// The settings panel carries the more-games button and its unseen count; the more-cards panel's
+// five-cards button its colour test.
+void PlaceStoreOnPanels() {
+    AddToPanel("UISetting", AddMoreGamesToSettings);
+    AddToPanel("UIAddMovesAndBoosters", AddColorTestToMoreCards);
 }
 
 }  // namespace app

@@ -21,6 +21,11 @@ bool Prefabs::Has(std::string_view name) {
     return Registry().find(name) != Registry().end();
 }
 
+PrefabBuilder Prefabs::Find(std::string_view name) {
+    const auto it = Registry().find(name);
+    return it == Registry().end() ? PrefabBuilder{} : it->second;
+}
+
 GameObject* Prefabs::Instantiate(std::string_view name, Scene& scene, GameObject* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

@@ -17,6 +17,8 @@ class Prefabs {
   public:
     static void Register(std::string name, PrefabBuilder builder);
     static bool Has(std::string_view name);
+    // The builder registered under the name, or an empty one (a later piece can wrap an earlier one's).
+    static PrefabBuilder Find(std::string_view name);
     // Builds the prefab with every creation hook held until the whole prefab exists. Unknown names are
     // logged and give nullptr.
     static GameObject* Instantiate(std::string_view name, Scene& scene, GameObject* parent = nullptr);

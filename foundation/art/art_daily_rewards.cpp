@@ -143,6 +143,31 @@ void Like(Painter& p) {
 
 }  // namespace
 
+// A lit bulb of a wheel's rim: a warm core in a soft glow (the skeleton dims it by its alpha).
+void Bulb(Painter& p) {
+    p.Fill(Circle({15, 15}, 14),
+           Paint::Radial({15, 15}, 14, Color(1, 0.95f, 0.6f, 0.85f), Color(1, 0.8f, 0.2f, 0)));
+    p.Fill(Circle({15, 15}, 6.5f), Paint::Radial({13, 13}, 7, Color::White(), kGoldLight));
+}
+
+// The jackpot's pot of gold: a round purple pot with a gold band and rim; the coins stand in it.
+void Pot(Painter& p) {
+    VectorPath body;
+    body.MoveTo({14, 30}).CubicTo({4, 58}, {18, 88}, {55, 90}).CubicTo({92, 88}, {106, 58}, {96, 30}).Close();
+    p.Shadow(body, {0, 3}, 5, Color(0, 0, 0, 0.35f));
+    p.Fill(body, Vertical(26, kPurpleTop, 90, kPurpleBottom));
+    p.Stroke(body, 3, kPurpleRim);
+    VectorPath band;
+    band.AddRoundedRect(12, 50, 86, 14, 7);
+    p.Fill(band, Vertical(50, kGoldLight, 64, kGoldDark));
+    p.Fill(VectorPath().AddEllipse({40, 42}, 14, 7), Color(1, 1, 1, 0.25f));
+    VectorPath rim;
+    rim.AddRoundedRect(6, 18, 98, 16, 8);
+    p.Fill(rim, Vertical(18, kGoldLight, 34, kGoldDark));
+    p.Stroke(rim, 2, kGoldDeep);
+    Glyph(p, "777", {55, 76}, 18, kPurpleRim);
+}
+
 void AddDailyRewardRecipes(RecipeBook& book) {
     book["rewards/icon/jackpot"] = UiRecipe(120, 120, JackpotIcon);
     book["rewards/icon/tasks"] = UiRecipe(120, 120, TasksIcon);
@@ -160,6 +185,11 @@ void AddDailyRewardRecipes(RecipeBook& book) {
         book["rewards/jackpot/winner/" + std::to_string(k)] =
             UiRecipe(96, 96, [k](Painter& p) { Winner(p, k); });
     book["rewards/jackpot/like"] = UiRecipe(80, 80, Like);
+    book["rewards/jackpot/pot"] = UiRecipe(110, 92, Pot);
+    book["rewards/jackpot/glint"] = UiRecipe(30, 30, [](Painter& p) {
+        p.Fill(shape::Sparkle({15, 15}, 28), Color::White());
+    });
+    book["rewards/spin/bulb"] = UiRecipe(30, 30, Bulb);
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 // The shops' art: the list rows, the coin piles of the six coin packs, the bonus badge, the piggy bank,
-// the lives shop's hearts and the ad-removal sign.
+// the lives shop's hearts and the ad-removal sign; and the promotions' trays, picture frames, "new"
+// ribbon and more-games icon.
 #include <string>
 
 #include "foundation/art/art_library.h"
@@ -130,6 +131,74 @@ void JackpotBall(Painter& p) {
     p.Fill(shine, Color(1, 1, 1, 0.8f));
 }
 
+// The bottom promotion bar: a deep blue tray with rounded top corners and a gold lip.
+void PromoBar(Painter& p) {
+    VectorPath tray;
+    tray.AddRoundedRect(2, 8, 196, 110, 26);
+    p.Shadow(tray, {0, -3}, 6, Color(0, 0, 0, 0.45f));
+    p.Fill(tray, kGoldDark);
+    VectorPath face;
+    face.AddRoundedRect(2, 13, 196, 105, 24);
+    p.Fill(face, Vertical(13, Color::Hex(0x3461B8), 118, Color::Hex(0x182E6A)));
+    VectorPath gloss;
+    gloss.AddRoundedRect(12, 17, 176, 26, 14);
+    p.Fill(gloss, Color(1, 1, 1, 0.12f));
+    p.Stroke(face, 2.5f, kGoldLight.WithAlpha(0.9f));
+}
+
+// A picture frame: a rounded white-and-gold rim around a transparent window, laid over a promoted game's
+// picture so its square corners tuck under the rim.
+void PromoFrame(Painter& p) {
+    const VectorPath outer = VectorPath().AddRoundedRect(3, 3, 114, 114, 22);
+    const VectorPath inner = VectorPath().AddRoundedRect(13, 13, 94, 94, 14);
+    const VectorPath rim = shape::Ring(outer, inner);
+    p.Shadow(outer, {0, 3}, 4, Color(0, 0, 0, 0.35f));
+    p.Fill(rim, Vertical(3, Color::White(), 117, kCreamShade));
+    p.Stroke(outer, 2.5f, kGoldDark);
+    p.Stroke(inner, 2, kGoldDeep.WithAlpha(0.6f));
+}
+
+// The window of a frame before its picture arrives: a soft, slightly sunk cream.
+void PromoWell(Painter& p) {
+    VectorPath well;
+    well.AddRoundedRect(0, 0, 120, 120, 16);
+    p.Fill(well, Vertical(0, kCreamShade, 120, Color::Hex(0xE4D2AC)));
+}
+
+// The "new" ribbon across a frame's corner for a game never tapped.
+void PromoNew(Painter& p) {
+    VectorPath band;
+    band.AddPolygon({{0, 52}, {52, 0}, {84, 0}, {0, 84}});
+    p.Shadow(band, {0, 2}, 3, Color(0.3f, 0, 0, 0.4f));
+    p.Fill(band, Vertical(0, kRedTop, 84, kRedBottom));
+    p.Stroke(band, 2, kGoldLight);
+    p.Save();
+    p.Rotate(-45, {30, 30});
+    TextStyle style;
+    style.outline = 2.5f;
+    style.outlineColor = kRedRim;
+    p.Text("NEW", {30, 31}, 17, Paint::Solid(Color::White()), style);
+    p.Restore();
+}
+
+// The more-games entry: four bright app tiles on a blue disc.
+void MoreGamesIcon(Painter& p) {
+    VectorPath disc;
+    disc.AddCircle({60, 60}, 52);
+    p.Shadow(disc, {0, 4}, 6, Color(0, 0, 0, 0.4f));
+    p.Fill(VectorPath().AddCircle({60, 64}, 52), kBlueRim);
+    p.Fill(disc, Vertical(8, kBlueTop, 112, kBlueBottom));
+    const Color tiles[4] = {kRedBottom, kGreenBottom, kOrangeBottom, kPurpleBottom};
+    for (int k = 0; k < 4; ++k) {
+        const float x = 32 + 30 * static_cast<float>(k % 2), y = 32 + 30 * static_cast<float>(k / 2);
+        VectorPath tile;
+        tile.AddRoundedRect(x, y, 26, 26, 7);
+        p.Fill(tile, Vertical(y, Lighter(tiles[k], 0.35f), y + 26, tiles[k]));
+        p.Stroke(tile, 2, Color::White());
+    }
+    p.Fill(shape::Sparkle({92, 26}, 14), Color(1, 1, 1, 0.9f));
+}
+
 }  // namespace
 
 void AddStoreRecipes(RecipeBook& book) {
@@ -152,6 +221,19 @@ void AddStoreRecipes(RecipeBook& book) {
     });
     book["store/no_ads"] = UiRecipe(200, 200, NoAds);
     book["store/jackpot_ball"] = UiRecipe(96, 96, JackpotBall);
+
+    Recipe bar = UiRecipe(200, 120, PromoBar);
+    bar.borderL = bar.borderR = 40;
+    bar.borderB = bar.borderT = 40;
+    book["promo/bar"] = bar;
+    Recipe frame = UiRecipe(120, 120, PromoFrame);
+    frame.borderL = frame.borderR = frame.borderB = frame.borderT = 30;
+    book["promo/frame"] = frame;
+    Recipe well = UiRecipe(120, 120, PromoWell);
+    well.borderL = well.borderR = well.borderB = well.borderT = 24;
+    book["promo/well"] = well;
+    book["promo/new"] = UiRecipe(84, 84, PromoNew);
+    book["promo/icon/more"] = UiRecipe(120, 120, MoreGamesIcon);
 }
 
 }  // namespace art

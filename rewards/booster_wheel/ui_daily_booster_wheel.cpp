@@ -1,4 +1,5 @@
 #include "rewards/booster_wheel/ui_daily_booster_wheel.h"
+#include "rewards/wheel/wheel_lights.h"
 
 #include <algorithm>
 #include <string>
@@ -59,6 +60,7 @@ void UIDailyBoosterWheel::OnButtonSpinTaped() {
     endAngle = kFullTurns + kSectorDegrees * static_cast<float>(rewardId) + static_cast<float>(jitter);
     startAngle = 0;
     if (auto* spin = buttonSpin.Get()) spin->SetInteractable(false);
+    wheel_lights::Turning(lights, true);
     if (auto* a = buttonSpinAnimator.Get()) {
         a->SetEnabled(true);
         a->SetTrigger("pressed");
@@ -76,6 +78,7 @@ void UIDailyBoosterWheel::Update() {
 
 void UIDailyBoosterWheel::SpinEnded() {
     endAngle = 0;
+    wheel_lights::Turning(lights, false);
     if (auto* spin = buttonSpin.Get()) spin->SetInteractable(true);
     const int kind = static_cast<int>(rewardItems[static_cast<std::size_t>(rewardId)]);
     engine::log::Info("UIDailyBoosterWheel: the wheel gives booster {}", kind);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
@@ -23,6 +24,8 @@ class UIDailyBoosterWheel : public UIBasePanel {
     engine::Handle<engine::RectTransform> rectTransformWheel;
     engine::Handle<engine::Button> buttonSpin;
     engine::Handle<engine::Animator> buttonSpinAnimator;
+    // The rim's bulbs: a chase while the wheel turns (optional).
+    engine::Handle<engine::SkeletonGraphic> lights;
     engine::Handle<engine::Button> buttonClose;
     engine::Handle<engine::GameObject> objComeBackLater;
     // Above 0 only while the wheel turns.

@@ -5,6 +5,8 @@
 // world scale when they are attached, and the body is scaled while it pops in.
 #include <string>
 
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/prefabs.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -197,6 +199,16 @@ GameObject* BuildUIJackpot(engine::Scene&, GameObject* parent) {
     panel->free = engine::Handle<GameObject>(&free);
     Press(body, "ButtonStore", "blue", Text(165), {170, 90}, {-230, -500}, *panel,
           [panel] { panel->ButtonEnterGemsShop(); });
+
+    // The pot of gold beside the drop button: it breathes at rest and throws its coins up at a win.
+    GameObject& pot = Child(body, "Pot", {130, 130}, {262, -560});
+    engine::RectTransform::Of(pot).SetPivot({0.5f, 0});
+    auto* figure = pot.AddComponent<engine::SkeletonGraphic>();
+    figure->raycastTarget = false;
+    figure->spriteLookup = [](std::string_view sprite) { return ArtLibrary::Get(sprite); };
+    figure->SetSkeletonData(engine::SkeletonData::Load("anim/jackpot_pot"));
+    figure->animation().SetAnimation(0, "idle", true);
+    panel->skeletonPot = engine::Handle<engine::SkeletonGraphic>(figure);
 
     BuildBoard(*frame.root, *panel);
     frame.root->SetActive(false);

@@ -74,11 +74,19 @@ GameObject& BuildDailyBoosterWheelItem(GameObject& level, Vec2 at) {
 }
 
 GameObject& BuildPowerUpsItem(GameObject& level, Vec2 at) {
-    GameObject& holder = Holder(level, "PowerUps", at);
+    // A small round icon without a caption: it stands in the top bar between the coins and the gold cards.
+    GameObject& holder = Child(level, "PowerUps", {90, 90}, at);
     auto* item = holder.AddComponent<PowerUpsItem>();
-    const SideIcon icon =
-        Side(holder, "PowerUpsButton", "icon/tool/1", Text(18), [item] { item->OnButtonTaped(); });
-    item->objTips = engine::Handle<GameObject>(&Badge(icon.button->gameObject()));
+    GameObject& icon = Child(holder, "PowerUpsButton", {84, 84}, {0, 0});
+    engine::Image* plate = &Picture(icon, "level/spin/hub", palette::kGoldDark);
+    plate->raycastTarget = true;
+    Icon(icon, "Booster", "icon/tool/1", {54, 54}, {0, 2}, palette::kGold);
+    auto* button = icon.AddComponent<engine::Button>();
+    button->SetTargetGraphic(plate);
+    button->onClick.AddListener(*item, [item] { item->OnButtonTaped(); });
+    GameObject& badge = Child(icon, "Badge", {34, 34}, {32, 32});
+    Picture(badge, "level/badge", palette::kRed);
+    item->objTips = engine::Handle<GameObject>(&badge);
     return holder;
 }
 

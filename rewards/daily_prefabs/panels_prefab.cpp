@@ -17,6 +17,7 @@
 #include "rewards/free_coins/free_coins_and_boosters.h"
 #include "rewards/gem_store/ui_store.h"
 #include "rewards/task/level_task.h"
+#include "rewards/wheel/wheel_lights.h"
 
 void RegisterJackpotPanel();
 
@@ -101,12 +102,16 @@ GameObject* BuildDailyWheel(engine::Scene&, GameObject* parent) {
                                 {150 * std::cos(a), 150 * std::sin(a)}, palette::kGold);
         icon.transform().SetLocalEulerAngles({0, 0, 45.0f * static_cast<float>(k)});
     }
+    // The rim's bulbs, where the wheel's art draws them (233 of its 500 units from the centre).
+    wheel->lights = engine::Handle<engine::SkeletonGraphic>(&wheel_lights::AddTo(disc, 480.0f * 233 / 500));
     Icon(body, "Pointer", "level/spin/pointer", {70, 90}, {0, 80 + 250}, palette::kRed);
     Icon(body, "Hub", "level/spin/hub", {110, 110}, {0, 80}, palette::kGoldDark);
 
     engine::Button& spin = Press(body, "ButtonSpin", "green", Text(33), {300, 110}, {0, -280}, *wheel,
                                  [wheel] { wheel->OnButtonSpinTaped(); });
     wheel->buttonSpin = engine::Handle<engine::Button>(&spin);
+    wheel->buttonSpinAnimator =
+        engine::Handle<engine::Animator>(&wheel_lights::AddSpinAnimator(spin.gameObject()));
     GameObject& later = Child(body, "ComeBackLater", {560, 110}, {0, -280});
     Label(later, Text(20), 34, palette::kPanelRimDark);
     wheel->objComeBackLater = engine::Handle<GameObject>(&later);
@@ -129,12 +134,12 @@ GameObject* BuildPowerUps(engine::Scene&, GameObject* parent) {
     Picture(body, "ui/panel", palette::kPanel);
     Ribbon(body, kBody, Text(18));
     for (int k = 0; k < 8; ++k) {
-        const Vec2 at{(static_cast<float>(k % 4) - 1.5f) * 130, 80 - 190 * static_cast<float>(k / 4)};
-        GameObject& slot = Child(body, "Booster" + std::to_string(k), {120, 150}, at);
+        const Vec2 at{(static_cast<float>(k % 4) - 1.5f) * 138, 80 - 190 * static_cast<float>(k / 4)};
+        GameObject& slot = Child(body, "Booster" + std::to_string(k), {132, 150}, at);
         Picture(slot, "level/tile", palette::kCream);
         Icon(slot, "Icon", k < 7 ? "icon/tool/" + std::to_string(k) : "icon/undo", {90, 90}, {0, 16},
              palette::kGold);
-        Label(Child(slot, "Name", {116, 30}, {0, -52}), Text(191 + k), 20, palette::kPanelRimDark);
+        Label(Child(slot, "Name", {124, 30}, {0, -52}), Text(191 + k), 20, palette::kPanelRimDark);
     }
     CloseButton(body, kBody).onClick.AddListener(*panel, [panel] { panel->OnCloseButtonTaped(); });
     frame.root->SetActive(false);

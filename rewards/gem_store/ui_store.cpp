@@ -11,6 +11,7 @@
 #include "foundation/data/pref_keys.h"
 #include "foundation/panels/panel_links.h"
 #include "rewards/piggy/piggy_bank_model.h"
+#include "store/system_porting.h"
 
 namespace {
 
@@ -121,10 +122,5 @@ void UIStore::OnButtonBuyTaped(int item) {
         engine::log::Error("UIStore: there is no row {}", item);
         return;
     }
-    if (!buyItem) {
-        engine::log::Error("UIStore: no store bridge in this scene; row {} (product {}) not asked for", item,
-                           product);
-        return;
-    }
-    buyItem(product);
+    SystemPorting::BuyItem(product);
 }

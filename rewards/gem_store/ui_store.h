@@ -5,14 +5,12 @@
 // shop ("shop_enter_times", which the coin shop counts too). A row buys the coin-shop pack of its amount
 // through the host bridge, as the coin shop does; the promotion bar stays out of view while it is open.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
 #include "engine/ui/text.h"
-#include "foundation/core/process_reset.h"
 #include "foundation/panels/ui_base_panel.h"
 
 class UIStore : public UIBasePanel {
@@ -20,11 +18,6 @@ class UIStore : public UIBasePanel {
     static constexpr int kRows = 6;
     static constexpr std::array<int, 14> GemsCount = {150, 500,  1000, 2500, 5000,  10000, 200,
                                                       500, 1000, 2500, 5000, 10000, 150,   150};
-
-    // The host bridge sits above the rewards: the scene fills this with its purchase request (one coin
-    // pack, products 1 to 6). Empty: the tap is logged and nothing is asked.
-    static inline std::function<void(int product)> buyItem;
-    CORVANE_RESET_MEMBERS_AT_START(buyItem);
 
     // The coin pack each amount text sells: the pack of the same base amount, else the smallest.
     static int ProductOf(int item);

@@ -322,6 +322,10 @@ void UIJackpot::EndJacpot() {
     if (Bonuses.size() > kJackpotSlot)
         if (auto* jackpot = Bonuses[kJackpotSlot].Get()) jackpot->ResetSpeed();
     const BonusType kind = Model().bonusType;
+    if (auto* pot = skeletonPot.Get(); pot != nullptr && kind != BonusType::Null) {
+        pot->animation().SetAnimation(0, "win", false);
+        pot->animation().AddAnimation(0, "idle", true, 0);
+    }
     Invoke(kRewardTimer, 2, [this, kind] { Reward(kind); });
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
@@ -128,6 +129,8 @@ class UIJackpot : public UIBasePanel {
     engine::Handle<engine::Text> winnerName;
     engine::Handle<engine::GameObject> collisionEffect;
     engine::Handle<engine::GameObject> collisionEffect1;
+    // The pot of gold beside the drop button ("idle", and "win" once when a ball lands; optional).
+    engine::Handle<engine::SkeletonGraphic> skeletonPot;
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,4 +1,5 @@
 #include "rewards/wheel/ui_win_moves_wheel.h"
+#include "rewards/wheel/wheel_lights.h"
 
 #include <algorithm>
 #include <string>
@@ -76,6 +77,7 @@ void UIWinMovesWheel::OnButtonSpinTaped() {
     endAngle = kFullTurns + kSectorDegrees * static_cast<float>(rewardId) + static_cast<float>(jitter);
     startAngle = 0;
     if (auto* spin = buttonSpin.Get()) spin->SetInteractable(false);
+    wheel_lights::Turning(lights, true);
     if (auto* a = buttonSpinAnimator.Get()) {
         a->SetEnabled(true);
         a->SetTrigger("pressed");
@@ -93,6 +95,7 @@ void UIWinMovesWheel::Update() {
 
 void UIWinMovesWheel::SpinEnded() {
     endAngle = 0;
+    wheel_lights::Turning(lights, false);
     if (auto* spin = buttonSpin.Get()) spin->SetInteractable(true);
     if (auto* a = buttonSpinAnimator.Get()) a->SetTrigger("normal");
     if (rewardId % 2 == 1) {

@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "engine/anim/animator.h"
-#include "foundation/core/process_reset.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/booster_type.h"
 #include "foundation/panels/ui_base_panel.h"
 
@@ -30,6 +31,8 @@ class UIWinMovesWheel : public UIBasePanel {
     engine::Handle<engine::RectTransform> rectTransformWheel;
     engine::Handle<engine::Button> buttonSpin;
     engine::Handle<engine::Animator> buttonSpinAnimator;
+    // The rim's bulbs: a chase while the wheel turns (optional).
+    engine::Handle<engine::SkeletonGraphic> lights;
     engine::Handle<engine::Button> buttonClose;
     engine::Handle<engine::GameObject> objPlayOn;
     engine::Handle<engine::GameObject> objSpinFree;

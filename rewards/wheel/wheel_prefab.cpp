@@ -15,6 +15,7 @@
 #include "localisation/multi_language.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "rewards/wheel/ui_win_moves_wheel.h"
+#include "rewards/wheel/wheel_lights.h"
 
 namespace {
 
@@ -49,11 +50,15 @@ GameObject* BuildUIWinMovesWheel(engine::Scene& /*scene*/, GameObject* parent) {
                                 {66, 66}, {r * std::cos(a), r * std::sin(a)}, palette::kGold);
         icon.transform().SetLocalEulerAngles({0, 0, -45.0f * static_cast<float>(k)});
     }
+    // The rim's bulbs on the rim's band (192 of the art's 400 units from the centre).
+    wheel->lights = engine::Handle<engine::SkeletonGraphic>(&wheel_lights::AddTo(disc, 460.0f * 192 / 400));
     Icon(body, "Pointer", "results/wheel/pointer", {70, 76}, {0, 90 + 230}, palette::kRed);
 
     engine::Button& spin = TextButton(body, "ButtonSpin", "green", "", {300, 110}, {0, -230});
     spin.onClick.AddListener(*wheel, [wheel] { wheel->OnButtonSpinTaped(); });
     wheel->buttonSpin = engine::Handle<engine::Button>(&spin);
+    wheel->buttonSpinAnimator =
+        engine::Handle<engine::Animator>(&wheel_lights::AddSpinAnimator(spin.gameObject()));
     GameObject& free = Child(spin.gameObject(), "SpinFree", {280, 90}, {0, 3});
     Label(free, MultiLanguage::GetLanguageStringById(19), 44, Color::White(), palette::kGreenRim);
     wheel->objSpinFree = engine::Handle<GameObject>(&free);

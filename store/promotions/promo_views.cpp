@@ -207,8 +207,13 @@ void StartAd::Awake() {
     canShowAd = true;
 }
 
+void StartAd::ShowImage(bool show) {
+    if (auto* image = rawImage.Get()) image->gameObject().SetActive(show);
+    if (auto* backdrop = objBackdrop.Get()) backdrop->SetActive(show);
+}
+
 void StartAd::Start() {
-    if (auto* image = rawImage.Get()) image->gameObject().SetActive(false);
+    ShowImage(false);
     if (!NoAds()) Invoke("CheckShow", 0.5f, [this] { CheckShow(); });
 }
 
@@ -220,9 +225,9 @@ void StartAd::CheckShow() {
     if (image == nullptr) return;
     if (big.hasStartAdLoaded && !big.spriteBigAd.empty()) {
         image->SetSprite(big.GetAdSprite());
-        image->gameObject().SetActive(true);
+        ShowImage(true);
     } else {
-        image->gameObject().SetActive(false);
+        ShowImage(false);
     }
 }
 
@@ -238,7 +243,7 @@ void StartAd::OnButtonAdTaped() {
 }
 
 void StartAd::OnButtonPlayGameTaped() {
-    if (auto* image = rawImage.Get()) image->gameObject().SetActive(false);
+    ShowImage(false);
 }
 
 // ---- UIBigAd

@@ -81,6 +81,8 @@ class StartAd : public MonoSingleton<StartAd> {
   public:
     static inline bool canShowAd = true;
     engine::Handle<engine::Image> rawImage;
+    // Optional: what dims the screen behind the promotion; shown and hidden with the image.
+    engine::Handle<engine::GameObject> objBackdrop;
 
     void Awake() override;
     void Start() override;
@@ -88,6 +90,9 @@ class StartAd : public MonoSingleton<StartAd> {
     bool IsShow() const;
     void OnButtonAdTaped();
     void OnButtonPlayGameTaped();
+
+  private:
+    void ShowImage(bool show);
 };
 
 // The full-screen promotion panel; it doubles as the quit confirmation.

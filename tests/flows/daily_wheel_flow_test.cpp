@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/panels/ui_successful.h"
+#include "localisation/multi_language.h"
 #include "rewards/booster_wheel/ui_daily_booster_wheel.h"
 #include "tests/flows/daily_rewards_world.h"
 
@@ -34,6 +35,13 @@ TEST_F(DailyWheelFlow, FromFifteenOpenLevelsTheWheelSpinsOnceADay) {
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(Shown("ButtonSpin"));
     EXPECT_FALSE(Shown("ComeBackLater"));
+    // At rest the button pulses and the rim's bulbs twinkle.
+    ASSERT_NE(wheel->buttonSpinAnimator.Get(), nullptr);
+    ASSERT_NE(wheel->lights.Get(), nullptr);
+    const auto lightsPlaying = [wheel] { return wheel->lights->animation().GetCurrent(0)->animationName(); };
+    EXPECT_TRUE(wheel->buttonSpinAnimator->IsInState("normal"));
+    EXPECT_EQ(lightsPlaying(), "idle");
+    Picture("daily_wheel");
 
     const int before[8] = {Held(0), Held(1), Held(2), Held(3), Held(4), Held(5), Held(6), Held(7)};
     ASSERT_TRUE(world.TapObject("ButtonSpin"));
@@ -41,12 +49,17 @@ TEST_F(DailyWheelFlow, FromFifteenOpenLevelsTheWheelSpinsOnceADay) {
     EXPECT_NEAR(wheel->endAngle, 5400 + 45 * id, 20.5f);
     world.Advance(0.5);
     EXPECT_TRUE(wheel->turning());
+    EXPECT_TRUE(wheel->buttonSpinAnimator->IsInState("pressed"));
+    EXPECT_EQ(lightsPlaying(), "spin");
+    Picture("daily_wheel_turning");
     world.TapObject("ButtonSpin");  // a second tap while it turns spins nothing more
     EXPECT_EQ(wheel->rewardId, id);
     // The wheel eases toward its angle and stops within a degree of it.
     world.Advance(6);
     EXPECT_FALSE(wheel->turning());
     EXPECT_NEAR(wheel->startAngle, 5400 + 45 * id, 21.0f);
+    EXPECT_EQ(lightsPlaying(), "idle");
+    EXPECT_TRUE(wheel->buttonSpinAnimator->IsInState("normal"));
     const int kind = static_cast<int>(wheel->rewardItems[static_cast<std::size_t>(id)]);
     EXPECT_EQ(Held(kind), before[kind] + 1);
     EXPECT_EQ(UISuccessful::type, static_cast<UISuccessfullType>(kind + 1));
@@ -86,7 +99,31 @@ TEST_F(DailyWheelFlow, BelowFifteenOrBeforeTheClockAnswersTheWheelStaysAway) {
     Enter(14);
     world.Advance(1.1);
     EXPECT_FALSE(Shown("DailyBoosterWheel"));
+    EXPECT_FALSE(Shown("PowerUps"));
     EXPECT_EQ(DailyBoosterWheelModel::Instance().GetNextSpinTime(), -1);
+}
+
+TEST_F(DailyWheelFlow, TheBoostersIconCarriesTheFreeSpinsBadgeAndOpensTheOverview) {
+    Enter(15);
+    world.Advance(1.1);
+    ASSERT_TRUE(Shown("PowerUps"));
+    EXPECT_TRUE(InLevel("PowerUps/PowerUpsButton/Badge"));
+    ASSERT_TRUE(world.TapObject("PowerUpsButton"));
+    world.Advance(0.6);
+    ASSERT_TRUE(PanelOpen("UIPowerUps"));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(TextOf("/Canvas/UIPanelViews/UIPowerUps/Panel/Booster" + std::to_string(k) + "/Name"),
+                  MultiLanguage::GetLanguageStringById(191 + k));
+    Picture("power_ups");
+    ASSERT_TRUE(world.TapObject("/Canvas/UIPanelViews/UIPowerUps/Panel/ButtonClose"));
+    world.Advance(0.8);
+    EXPECT_FALSE(PanelOpen("UIPowerUps"));
+
+    // Today's spin used: the icon stays, its badge goes with the next tick.
+    DailyBoosterWheelModel::Instance().SaveSpinTime();
+    world.Advance(1.1);
+    EXPECT_TRUE(Shown("PowerUps"));
+    EXPECT_FALSE(InLevel("PowerUps/PowerUpsButton/Badge"));
 }
 
 TEST(DailyWheelDraw, SectorSixNeverComesUpAndTheOthersAreEven) {

@@ -42,8 +42,16 @@ TEST_F(JackpotFlow, ADropFromTheIconBouncesIntoASlotAndPaysIt) {
         StepUntil([] { return JackpotModle::Instance().GetJackpotType() == JackpotType::End; }, 60000));
     const BonusType kind = JackpotModle::Instance().bonusType;
     EXPECT_NE(kind, BonusType::Null);
+    // The pot of gold throws its coins up for the landing, then breathes again.
+    auto* panel = dynamic_cast<UIJackpot*>(UIManager::Instance().GetPanel(UIPanelType::UIJackpot));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->skeletonPot.Get(), nullptr);
+    EXPECT_EQ(panel->skeletonPot->animation().GetCurrent(0)->animationName(), "win");
+    world.Advance(0.3);
     Picture("jackpot_landed");
-    world.Advance(2.2);
+    world.Advance(1.2);
+    EXPECT_EQ(panel->skeletonPot->animation().GetCurrent(0)->animationName(), "idle");
+    world.Advance(0.7);
     EXPECT_EQ(JackpotModle::Instance().GetJackpotType(), JackpotType::Loading);
     EXPECT_TRUE(PanelOpen("UISuccessful"));
     EXPECT_EQ(world.store().GetInt("JackpotBonusType", 0), static_cast<int>(kind));

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_prefabs.h"
+#include "localisation/multi_language.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "store/offers/offer_pages.h"
 #include "store/offers/sale_off.h"
@@ -24,6 +27,11 @@ using engine::Vec2;
 using namespace reward_parts;
 
 constexpr Vec2 kWidget{96, 96};
+// The widgets' captions, rows of the text table.
+constexpr int kTextRateUs = 12;
+constexpr int kTextOffer = 53;
+constexpr int kTextDailyVideo = 78;
+constexpr int kTextGetCoins = 152;
 constexpr float kColumn = 300;
 
 // A round widget button with a short label, its object the widget's slot.
@@ -33,6 +41,16 @@ engine::Button& WidgetButton(GameObject& parent, std::string name, std::string_v
     auto* button = slot.AddComponent<engine::Button>();
     LabelAt(slot, "Label", std::move(label), 22, {0, -58}, {140, 30}, palette::kInk);
     return *button;
+}
+
+// A widget whose caption is a row of the text table, in the player's language.
+engine::Button& WidgetButton(GameObject& parent, std::string name, std::string_view art, int textId, Vec2 at,
+                             Color colour) {
+    engine::Button& button =
+        WidgetButton(parent, std::move(name), art, MultiLanguage::GetLanguageStringById(textId), at, colour);
+    if (GameObject* label = button.gameObject().FindChild("Label"))
+        label->AddComponent<MultiLanguage>()->id = textId;
+    return button;
 }
 
 template <class Page>
@@ -117,21 +135,21 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     GameObject& column = Child(level, "HostStateWidgets", {120, 760}, {kColumn, 120});
 
     engine::Button& rate =
-        WidgetButton(column, "GoodIcon", "level/icon/rate", "Rate", {0, 300}, Color::Hex(0xF5B942));
+        WidgetButton(column, "GoodIcon", "level/icon/rate", kTextRateUs, {0, 300}, Color::Hex(0xF5B942));
     auto* good = column.AddComponent<GoodIcon>();
     good->slot = engine::Handle<GameObject>(&rate.gameObject());
     good->onRate = onRate;
     rate.onClick.AddListener(*good, [good] { good->Rate(); });
 
     engine::Button& rank =
-        WidgetButton(column, "IconRank", "level/icon/leaderboard", "Rank", {0, 170}, Color::Hex(0x6AA8E8));
+        WidgetButton(column, "IconRank", "level/icon/leaderboard", "", {0, 170}, Color::Hex(0x6AA8E8));
     GameObject& rankHolder = Child(column, "IconRankHolder", {1, 1}, {0, 0});
     auto* rankWidget = rankHolder.AddComponent<IconRank>();
     rankWidget->slot = engine::Handle<GameObject>(&rank.gameObject());
     rank.onClick.AddListener(*rankWidget, [rankWidget] { rankWidget->EnterRank(); });
 
     engine::Button& gold =
-        WidgetButton(column, "IconGold", "icon/coin", "Offers", {0, 40}, Color::Hex(0xE6A23C));
+        WidgetButton(column, "IconGold", "icon/coin", kTextGetCoins, {0, 40}, Color::Hex(0xE6A23C));
     GameObject& goldHolder = Child(column, "IconGoldHolder", {1, 1}, {0, 0});
     auto* iconGold = goldHolder.AddComponent<IconGold>();
     iconGold->slot = engine::Handle<GameObject>(&gold.gameObject());
@@ -139,7 +157,7 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
 
     GameObject& videoHolder = Child(column, "VideoItem", {1, 1}, {0, 0});
     engine::Button& video =
-        WidgetButton(column, "Video", "level/icon/video", "Video", {0, -90}, Color::Hex(0x5CB85C));
+        WidgetButton(column, "Video", "level/icon/video", kTextDailyVideo, {0, -90}, Color::Hex(0x5CB85C));
     auto* item = videoHolder.AddComponent<VideoItem>();
     item->objContent = engine::Handle<GameObject>(&video.gameObject());
     video.gameObject().AddComponent<VideoButton>();
@@ -159,7 +177,7 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     GameObject& offer = Child(column, "TimerGiftIcon", {1, 1}, {0, 0});
     auto* icon = offer.AddComponent<TimerGiftIcon>();
     engine::Button& offerButton =
-        WidgetButton(column, "TimerGift", "level/icon/gift", "Offer", {0, -220}, Color::Hex(0xD9534F));
+        WidgetButton(column, "TimerGift", "level/icon/gift", kTextOffer, {0, -220}, Color::Hex(0xD9534F));
     icon->slot = engine::Handle<GameObject>(&offerButton.gameObject());
     icon->timeText = engine::Handle<engine::Text>(
         &LabelAt(offerButton.gameObject(), "Time", "", 20, {0, 0}, {96, 28}, Color::White()));
@@ -187,4 +205,20 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
         image->SetColor(Color(1, 1, 1, 0));
         saleOff->timerImage1[i] = engine::Handle<engine::Image>(image);
     }
+}
+
+void AddColorTestToMoreCards(GameObject& panel) {
+    GameObject* add5 = panel.FindPath("Panel/ButtonAdd5");
+    auto* button = add5 ? add5->GetComponent<engine::Button>() : nullptr;
+    auto* image = add5 ? add5->GetComponent<engine::Image>() : nullptr;
+    if (button == nullptr || image == nullptr) {
+        engine::log::Error("offers: the more-cards panel has no five-cards button; no colour test on it");
+        return;
+    }
+    if (add5->GetComponent<Add5ColorTest>() != nullptr) return;
+    // The two looks of the five-cards button: blue for the first group, green for the second.
+    auto* test = add5->AddComponent<Add5ColorTest>();
+    test->imageButton = engine::Handle<engine::Image>(image);
+    test->spritesButton = {ArtLibrary::Get("ui/button/blue"), ArtLibrary::Get("ui/button/green")};
+    button->onClick.AddListener(*test, [test] { test->OnButtonTaped(); });
 }

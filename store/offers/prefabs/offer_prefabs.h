@@ -7,3 +7,5 @@
 void RegisterOfferPrefabs();
 // `onRate`: the rating prompt's "rated" event, which the rating icon follows.
 void BuildLevelSceneOffers(engine::GameObject& level, engine::Signal<>* onRate);
+// On the more-cards panel (its root, as its builder made it): the colour test of the five-cards button.
+void AddColorTestToMoreCards(engine::GameObject& panel);

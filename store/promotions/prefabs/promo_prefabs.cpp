@@ -1,7 +1,9 @@
 #include "store/promotions/prefabs/promo_prefabs.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_prefabs.h"
+#include "localisation/multi_language.h"
+#include "rewards/daily_prefabs/prefab_parts.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "store/promotions/more_games.h"
 #include "store/promotions/promo_views.h"
@@ -25,16 +29,52 @@ constexpr int kIconSlots = 4;
 constexpr int kMoreSlots = 5;
 constexpr Vec2 kBarSize{720, 150};
 
-engine::Image& Slot(GameObject& parent, std::string name, Vec2 size, Vec2 at) {
-    GameObject& slot = Child(parent, std::move(name), size, at);
-    auto* image = slot.AddComponent<engine::Image>();
-    image->SetColor(Color::Hex(0xE8E2D6));
-    return *image;
+// The texts of the promotions, rows of the text table.
+constexpr int kTextGet = 72;
+constexpr int kTextPlay = 80;
+constexpr int kTextMoreGames = 153;
+constexpr int kTextDownload = 154;
+constexpr int kTextCancel = 183;
+constexpr int kTextExit = 184;
+
+// The text follows the player's language, now and after every change of it.
+void Localise(engine::Text& text, int id) {
+    text.SetText(MultiLanguage::GetLanguageStringById(id));
+    text.gameObject().AddComponent<MultiLanguage>()->id = id;
 }
 
-GameObject& Badge(GameObject& parent, Vec2 at) {
-    GameObject& badge = Icon(parent, "Tip", "play/badge/red", {30, 30}, at, Color::Hex(0xE5484D));
-    return badge;
+engine::Button& LocalButton(GameObject& parent, std::string name, std::string_view colour, int textId,
+                            Vec2 size, Vec2 at) {
+    engine::Button& button = TextButton(parent, std::move(name), colour, "", size, at);
+    if (GameObject* face = button.gameObject().FindChild("Text"))
+        if (auto* text = face->GetComponent<engine::Text>()) Localise(*text, textId);
+    return button;
+}
+
+// A promoted game's picture: the slot's image (a soft well until the picture arrives) under a gold-rimmed
+// frame whose window the picture fills; the frame takes no taps.
+engine::Image& Slot(GameObject& parent, std::string name, Vec2 size, Vec2 at) {
+    GameObject& slot = Child(parent, std::move(name), size, at);
+    engine::Image& image = Picture(slot, "promo/well", palette::kCreamShade);
+    image.raycastTarget = true;
+    constexpr float rim = 7;  // the frame's rim overlaps the picture's edge by as much again
+    GameObject& frame = Child(slot, "Frame", {size.x + 2 * rim, size.y + 2 * rim}, {0, 0});
+    Picture(frame, "promo/frame", palette::kGoldLight);
+    return image;
+}
+
+// The "new" ribbon across the top-left corner of a slot of `size`.
+GameObject& Badge(GameObject& parent, Vec2 size) {
+    const float side = std::clamp(std::min(size.x, size.y) * 0.42f, 40.0f, 84.0f);
+    return Icon(parent, "Tip", "promo/new", {side, side},
+                {-size.x / 2 + side / 2 - 4, size.y / 2 - side / 2 + 4}, palette::kRed);
+}
+
+// A round red count badge.
+engine::Text& CountBadge(GameObject& parent, std::string name, float side, Vec2 at) {
+    GameObject& badge = Icon(parent, std::move(name), "play/badge/red", {side, side}, at, palette::kRed);
+    return LabelAt(badge, "Count", "0", static_cast<int>(side * 0.55f), {0, 2}, {side, side}, Color::White(),
+                   palette::kRedRim);
 }
 
 template <class F>
@@ -46,24 +86,31 @@ void OnTap(GameObject& object, engine::Component& owner, F&& handler) {
 
 GameObject* BuildUIBigAd(engine::Scene& /*scene*/, GameObject* parent) {
     if (parent == nullptr) return nullptr;
-    const Vec2 size{620, 900};
+    const Vec2 size{620, 960};
     const UIPanelFrame frame = BuildUIPanelFrame(*parent, "UIBigAd", size, false);
     auto* panel = AddUIPanel<UIBigAd>(frame);
     GameObject& body = *frame.body;
+    Picture(body, "ui/panel", palette::kPanel);
+    daily_parts::Ribbon(body, size, MultiLanguage::GetLanguageStringById(kTextMoreGames));
+    if (GameObject* title = body.FindPath("Ribbon/Title"))
+        title->AddComponent<MultiLanguage>()->id = kTextMoreGames;
 
+    // The quit confirmation: the picture, then leave or stay.
     GameObject& withButtons = Child(body, "WithButtons", size, {0, 0});
-    engine::Image& image = Slot(withButtons, "Image", {560, 640}, {0, 80});
+    engine::Image& image = Slot(withButtons, "Image", {520, 640}, {0, 40});
     OnTap(image.gameObject(), *panel, [panel] { panel->OnButtonDownloadTaped(); });
-    engine::Button& exit = TextButton(withButtons, "ButtonExit", "red", "Exit", {240, 96}, {-140, -340});
+    engine::Button& exit = LocalButton(withButtons, "ButtonExit", "red", kTextExit, {240, 96}, {-135, -365});
     exit.onClick.AddListener(*panel, [panel] { panel->OnButtonExitTaped(); });
     engine::Button& cancel =
-        TextButton(withButtons, "ButtonCancel", "green", "Cancel", {240, 96}, {140, -340});
+        LocalButton(withButtons, "ButtonCancel", "green", kTextCancel, {240, 96}, {135, -365});
     cancel.onClick.AddListener(*panel, [panel] { panel->OnCloseButtonTaped(); });
 
+    // The promotion: the picture, its download button and the cross.
     GameObject& full = Child(body, "Full", size, {0, 0});
-    engine::Image& image1 = Slot(full, "Image", {560, 760}, {0, 20});
+    engine::Image& image1 = Slot(full, "Image", {520, 640}, {0, 40});
     OnTap(image1.gameObject(), *panel, [panel] { panel->OnButtonDownloadTaped(); });
-    engine::Button& download = TextButton(full, "ButtonDownload", "green", "Play", {260, 96}, {0, -390});
+    engine::Button& download =
+        LocalButton(full, "ButtonDownload", "green", kTextDownload, {300, 100}, {0, -365});
     download.onClick.AddListener(*panel, [panel] { panel->OnButtonDownloadTaped(); });
     CloseButton(full, size).onClick.AddListener(*panel, [panel] { panel->OnCloseButtonTaped(); });
 
@@ -75,51 +122,57 @@ GameObject* BuildUIBigAd(engine::Scene& /*scene*/, GameObject* parent) {
     return frame.root;
 }
 
-// The page's five slots: the big entry on top, the four small ones in a row of two by two.
+// The page's five slots: the big entry on top, the four small ones two by two below it, each with its
+// "new" ribbon and its download button; the count of games never tapped in the title's corner.
 template <class Owner>
 void BuildPage(GameObject& body, MoreGamesPage& page, Owner& owner) {
-    const Vec2 places[kMoreSlots] = {{0, 190}, {-140, -70}, {140, -70}, {-140, -290}, {140, -290}};
-    const Vec2 sizes[kMoreSlots] = {{520, 260}, {240, 180}, {240, 180}, {240, 180}, {240, 180}};
+    const Vec2 places[kMoreSlots] = {{0, 195}, {-130, -65}, {130, -65}, {-130, -285}, {130, -285}};
+    const Vec2 sizes[kMoreSlots] = {{500, 250}, {220, 170}, {220, 170}, {220, 170}, {220, 170}};
     for (int i = 0; i < kMoreSlots; ++i) {
         const std::string name = "Entry" + std::to_string(i);
         engine::Image& image = Slot(body, name, sizes[i], places[i]);
         OnTap(image.gameObject(), owner, [&owner, i] { owner.OnButtonMoreGamesTaped(i); });
-        GameObject& mark = Badge(image.gameObject(), {sizes[i].x * 0.5f - 16, sizes[i].y * 0.5f - 16});
-        engine::Button& download = TextButton(image.gameObject(), "Download", "green", "Get", {110, 50},
-                                              {0, -sizes[i].y * 0.5f + 10});
+        GameObject& mark = Badge(image.gameObject(), sizes[i]);
+        engine::Button& download = LocalButton(image.gameObject(), "Download", "green", kTextGet,
+                                               {i == 0 ? 170.0f : 130.0f, 54}, {0, -sizes[i].y * 0.5f - 4});
         download.onClick.AddListener(owner, [&owner, i] { owner.OnButtonMoreGamesTaped(i); });
         page.iconImage.emplace_back(&image);
         page.mark.emplace_back(&mark);
         page.downloadButton.emplace_back(&download.gameObject());
     }
-    GameObject& badge =
-        Icon(body, "CountBadge", "play/badge/red", {48, 48}, {250, 360}, Color::Hex(0xE5484D));
-    engine::Text& count = LabelAt(badge, "Count", "0", 28, {0, 0}, {48, 48}, Color::White());
-    page.count = engine::Handle<engine::Text>(&count);
+    page.count = engine::Handle<engine::Text>(&CountBadge(body, "CountBadge", 52, {222, 352}));
+}
+
+// The more-games panels' body: the panel, its ribbon title and the cross.
+template <class Close>
+void MoreGamesBody(GameObject& body, Vec2 size, engine::Component& owner, Close&& close) {
+    Picture(body, "ui/panel", palette::kPanel);
+    daily_parts::Ribbon(body, size, MultiLanguage::GetLanguageStringById(kTextMoreGames));
+    if (GameObject* title = body.FindPath("Ribbon/Title"))
+        title->AddComponent<MultiLanguage>()->id = kTextMoreGames;
+    CloseButton(body, size).onClick.AddListener(owner, std::forward<Close>(close));
 }
 
 GameObject* BuildUIMoreGames(engine::Scene& /*scene*/, GameObject* parent) {
     if (parent == nullptr) return nullptr;
-    const Vec2 size{600, 860};
+    const Vec2 size{600, 880};
     const UIPanelFrame frame = BuildUIPanelFrame(*parent, "UIMoreGames", size, false);
     auto* panel = AddUIPanel<UIMoreGames>(frame);
-    LabelAt(*frame.body, "Title", "More Games", 44, {0, 370}, {400, 70}, palette::kInk);
+    MoreGamesBody(*frame.body, size, *panel, [panel] { panel->OnCloseButtonTaped(); });
     BuildPage(*frame.body, panel->page, *panel);
-    CloseButton(*frame.body, size).onClick.AddListener(*panel, [panel] { panel->OnCloseButtonTaped(); });
     frame.root->SetActive(false);
     return frame.root;
 }
 
 GameObject* BuildPanelMoreGame(engine::Scene& /*scene*/, GameObject* parent) {
     if (parent == nullptr) return nullptr;
-    const Vec2 size{600, 860};
+    const Vec2 size{600, 880};
     const PanelFrame frame = BuildPanelFrame(*parent, "MoreGame", size);
     auto* panel = frame.root->AddComponent<PanelMoreGame>();
+    MoreGamesBody(*frame.body, size, *panel, [panel] { panel->Exit(); });
     GameObject& content = Child(*frame.body, "Content", size, {0, 0});
     auto* page = content.AddComponent<MoreAdContent>();
-    LabelAt(content, "Title", "More Games", 44, {0, 370}, {400, 70}, palette::kInk);
     BuildPage(content, page->page, *page);
-    CloseButton(*frame.body, size).onClick.AddListener(*panel, [panel] { panel->Exit(); });
     frame.root->SetActive(false);
     return frame.root;
 }
@@ -145,47 +198,99 @@ void BuildPromoOverlays(GameObject& canvas) {
     GameObject& row = Child(*bar, "IconAd", kBarSize, {0, 0});
     auto* iconAd = row.AddComponent<IconAd>();
     GameObject& content = Child(row, "Content", kBarSize, {0, 0});
-    content.AddComponent<engine::Image>()->SetColor(Color(0.1f, 0.1f, 0.15f, 0.75f));
+    Picture(content, "promo/bar", palette::kBlueRim);
     for (int i = 0; i < kIconSlots; ++i) {
-        const Vec2 at{-240.0f + 160.0f * static_cast<float>(i), 0};
-        engine::Image& image = Slot(content, "Icon" + std::to_string(i), {110, 110}, at);
+        const Vec2 at{-246.0f + 164.0f * static_cast<float>(i), -4};
+        engine::Image& image = Slot(content, "Icon" + std::to_string(i), {108, 108}, at);
         OnTap(image.gameObject(), *iconAd, [iconAd, i] { iconAd->OnButtonAdTaped(i); });
         iconAd->imageAds.emplace_back(&image);
-        iconAd->objTips.emplace_back(&Badge(image.gameObject(), {48, 48}));
+        iconAd->objTips.emplace_back(&Badge(image.gameObject(), {108, 108}));
     }
     iconAd->objContent = engine::Handle<GameObject>(&content);
     ads->iconAd = engine::Handle<IconAd>(iconAd);
 
-    // The start-up promotion over everything but the panels: a tap opens the game, the cross closes it.
+    // The start-up promotion over everything but the panels, the screen dimmed behind it: a tap on the
+    // picture or its play button opens the game, the cross closes it.
     GameObject* start = engine::CreateUiObject(canvas, "StartAd");
     auto& startRect = engine::RectTransform::Of(*start);
+    startRect.SetAnchorMin({0, 0});
+    startRect.SetAnchorMax({1, 1});
     startRect.SetSizeDelta({0, 0});
     auto* startAd = start->AddComponent<StartAd>();
-    engine::Image& image = Slot(*start, "Image", {600, 860}, {0, 0});
+    GameObject& backdrop = Child(*start, "Backdrop", {0, 0}, {0, 0});
+    auto& backdropRect = engine::RectTransform::Of(backdrop);
+    backdropRect.SetAnchorMin({0, 0});
+    backdropRect.SetAnchorMax({1, 1});
+    backdropRect.SetSizeDelta({0, 0});
+    auto* dim = backdrop.AddComponent<engine::Image>();
+    dim->SetColor(palette::kMask);
+    dim->raycastTarget = true;
+    engine::Image& image = Slot(*start, "Image", {560, 800}, {0, 50});
     OnTap(image.gameObject(), *startAd, [startAd] { startAd->OnButtonAdTaped(); });
-    CloseButton(image.gameObject(), {600, 860}).onClick.AddListener(*startAd, [startAd] {
+    engine::Button& play =
+        LocalButton(image.gameObject(), "ButtonPlay", "green", kTextPlay, {300, 100}, {0, -400 - 30});
+    play.onClick.AddListener(*startAd, [startAd] { startAd->OnButtonAdTaped(); });
+    CloseButton(image.gameObject(), {560, 800}).onClick.AddListener(*startAd, [startAd] {
         startAd->OnButtonPlayGameTaped();
     });
-    image.gameObject().SetActive(false);
     startAd->rawImage = engine::Handle<engine::Image>(&image);
+    startAd->objBackdrop = engine::Handle<GameObject>(&backdrop);
+    image.gameObject().SetActive(false);
+    backdrop.SetActive(false);
 }
 
 void BuildLevelScenePromotions(GameObject& level) {
-    GameObject& side = Child(level, "LeftAd", {140, 140}, {-290, 160});
+    // The side promotion: one game's picture in its frame, in the left column's free place.
+    GameObject& side = Child(level, "LeftAd", {128, 128}, {-290, 40});
     auto* leftAd = side.AddComponent<LeftAd>();
-    GameObject& content = Child(side, "Content", {140, 140}, {0, 0});
-    engine::Image& image = Slot(content, "Image", {120, 120}, {0, 0});
+    GameObject& content = Child(side, "Content", {128, 128}, {0, 0});
+    engine::Image& image = Slot(content, "Image", {112, 112}, {0, 0});
     OnTap(image.gameObject(), *leftAd, [leftAd] { leftAd->OnButtonPlayGameTadped(); });
     leftAd->leftAd = engine::Handle<GameObject>(&content);
     leftAd->leftAdImage = engine::Handle<engine::Image>(&image);
-    leftAd->objTips = engine::Handle<GameObject>(&Badge(image.gameObject(), {52, 52}));
+    leftAd->objTips = engine::Handle<GameObject>(&Badge(image.gameObject(), {112, 112}));
     content.SetActive(false);
 
-    GameObject& more = Child(level, "MoreGamesItem", {120, 120}, {-290, 10});
-    engine::Button& button = TextButton(more, "Button", "blue", "More", {120, 80}, {0, 0});
+    // The more-games item, in the right column between the rank and the piggy bank.
+    GameObject& more = Child(level, "MoreGamesItem", {100, 100}, {288, 155});
+    engine::Image& art = Picture(more, "promo/icon/more", palette::kBlueBottom);
+    art.raycastTarget = true;
+    auto* button = more.AddComponent<engine::Button>();
+    button->SetTargetGraphic(&art);
     auto* item = more.AddComponent<MoreGamesItem>();
-    button.onClick.AddListener(*item, [item] { item->OnButtonTaped(); });
-    GameObject& badge = Icon(more, "CountBadge", "play/badge/red", {40, 40}, {50, 40}, Color::Hex(0xE5484D));
-    item->textCount =
-        engine::Handle<engine::Text>(&LabelAt(badge, "Count", "0", 24, {0, 0}, {40, 40}, Color::White()));
+    button->onClick.AddListener(*item, [item] { item->OnButtonTaped(); });
+    item->textCount = engine::Handle<engine::Text>(&CountBadge(more, "CountBadge", 40, {38, 38}));
+}
+
+void AddMoreGamesToSettings(GameObject& settings) {
+    GameObject* body = settings.FindChild("Panel");
+    if (body == nullptr) {
+        engine::log::Error("promotions: the settings panel has no body; no more-games button on it");
+        return;
+    }
+    if (body->FindChild("MoreGames") != nullptr) return;
+    // The more-games button: our own page while the list is loaded (its picture shows then), else the
+    // host's; the count of games never tapped in its corner opens the first framework's page.
+    engine::Button& button = TextButton(*body, "MoreGames", "blue", "", {420, 90}, {0, -222});
+    auto* moreButton = button.gameObject().AddComponent<MoreAdButton>();
+    button.onClick.AddListener(*moreButton, [moreButton] { moreButton->OnButtonTaped(); });
+    if (GameObject* face = button.gameObject().FindChild("Text")) {
+        engine::RectTransform::Of(*face).SetAnchoredPosition({30, 3});
+        if (auto* text = face->GetComponent<engine::Text>()) Localise(*text, kTextMoreGames);
+    }
+    GameObject& picture =
+        Icon(button.gameObject(), "Content", "promo/icon/more", {72, 72}, {-160, 2}, palette::kBlueTop);
+    moreButton->objContent = engine::Handle<GameObject>(&picture);
+
+    GameObject& tip = Child(button.gameObject(), "CountTip", {52, 52}, {196, 34});
+    auto* countTip = tip.AddComponent<MoreAdCountTip>();
+    engine::Text& count = CountBadge(tip, "Badge", 52, {0, 0});
+    GameObject& badge = *count.gameObject().parent();
+    engine::Image* badgeArt = badge.GetComponent<engine::Image>();
+    badgeArt->raycastTarget = true;
+    auto* tipButton = badge.AddComponent<engine::Button>();
+    tipButton->SetTargetGraphic(badgeArt);
+    tipButton->onClick.AddListener(*countTip, [countTip] { countTip->OnButtonTaped(); });
+    countTip->objContent = engine::Handle<GameObject>(&badge);
+    countTip->textCount = engine::Handle<engine::Text>(&count);
 }

@@ -9,3 +9,5 @@ void RegisterPromoPrefabs();
 void BuildPromoOverlays(engine::GameObject& canvas);
 // On the level scene: the side promotion and the more-games item.
 void BuildLevelScenePromotions(engine::GameObject& level);
+// On the settings panel (its root, as its builder made it): the more-games button with its unseen count.
+void AddMoreGamesToSettings(engine::GameObject& settings);
