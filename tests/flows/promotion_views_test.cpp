@@ -159,7 +159,6 @@ TEST_F(PromotionViews, EachViewShowsItsGamesInFramesWithTheTextsOfThePlayersLang
     side->SetActive(true);
     EXPECT_NE(world.Find("/Canvas/objLevel/LeftAd/Content/Image"), nullptr);
     EXPECT_EQ(TextOf("/Canvas/objLevel/MoreGamesItem/CountBadge/Count"), "5");
-    Shot("promo_level_scene");
 
     // The start-up promotion showed once, over a dimmed screen; its play button opens the game.
     engine::GameObject* start = world.scene().FindIncludingInactive("StartAd");
@@ -174,6 +173,8 @@ TEST_F(PromotionViews, EachViewShowsItsGamesInFramesWithTheTextsOfThePlayersLang
     EXPECT_FALSE(startAd->IsShow());
     EXPECT_FALSE(startAd->objBackdrop->activeSelf());
     ASSERT_EQ(opened.size(), 1u);
+    world.Step();
+    Shot("promo_level_scene");
 
     // The full-screen panel: the quit layout, then the promotion layout.
     ASSERT_TRUE(UIBigAd::TryToShow(true));
