@@ -92,6 +92,12 @@ void Card::Show(const CardState& s, int order) {
     Set(overlay2, s.isBack ? "" : Overlay2Art(s), order + 3, tint);
 }
 
+void Card::SetName(const std::string& sortingLayer) {
+    layer_ = sortingLayer;
+    for (engine::SpriteRenderer* part : {back, face, mark, overlay, overlay2})
+        if (part) part->SetSortingLayerName(sortingLayer);
+}
+
 Card& Card::Create(engine::GameObject& parent) {
     engine::GameObject* root = parent.CreateChild("PyramidCard");
     auto* card = root->AddComponent<Card>();

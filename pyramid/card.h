@@ -30,10 +30,15 @@ class Card : public engine::Component {
     engine::SpriteRenderer* overlay = nullptr;
     engine::SpriteRenderer* overlay2 = nullptr;
     int cardId = -1;
+    // Taps reach the card only while this is on (a tutorial step switches off all but its highlight).
+    bool colliderOn = true;
 
     // Shows the state; `order` is the base sorting order (each part draws a step above the one before).
     void Show(const CardState& state, int order);
     int order() const { return order_; }
+    // Puts every part on the named sorting layer ("Card" at rest, "Tip" above the tutorial's mask).
+    void SetName(const std::string& sortingLayer);
+    const std::string& sortingLayer() const { return layer_; }
 
     // The art names a state shows (empty: none), for the view and its tests.
     static std::string FaceArt(const CardState& state);
@@ -47,6 +52,7 @@ class Card : public engine::Component {
 
   private:
     int order_ = 0;
+    std::string layer_ = "Card";
 };
 
 }  // namespace pyramid

@@ -159,6 +159,8 @@ float GameManager::TableLift(const pyramid::Layout& layout) {
 void GameManager::ResetData() {
     StopAllCoroutines();
     CancelInvoke();
+    ResetTips();
+    ResetBonusWidgets();
     canTouch = false;
     canTouchUI = false;
     currentBlueCard = 0;
@@ -250,6 +252,7 @@ void GameManager::Initialize() {
     tableLift_ = TableLift(*layout);
     if (pyramid::UI_SaveArea* slot = saveArea()) slot->Initialize(level_);
     BuildViews();
+    InitBonusWidgets();
     const int tableCount = static_cast<int>(board_.tableCardList().size());
     const float wait = std::max(layout->handCardCount * 0.05f + 0.8f, tableCount * 0.05f + 0.75f);
     StartCoroutine(StartSequence(wait));
@@ -275,6 +278,7 @@ engine::Routine GameManager::StartSequence(float wait) {
         if (pyramid::UI_SaveArea* slot = saveArea()) slot->SlideIn();
     board_.Reveal();
     Refresh();
+    if (level_ == 4) ShowScaleTip(true);
     co_await engine::Wait(0.2f);
     // The level-start banner: its end makes the first draw (NotifyStartTipFinish).
     if (StartTip* banner = startTip.Get()) {

@@ -8,6 +8,7 @@
 //
 // The scene gives it its play screen (pyramid/prefabs): the UI group, the world root of the cards, the
 // table root, the goal panel, the score and the piles' counters, the undo button and the save slot.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -108,8 +109,45 @@ class GameManager : public PyramidController {
     // test or the content check fixes it.
     static inline std::function<std::uint32_t(int level)> dealSeed;
 
+    // Tutorials (pyramid/tutorial/stage_tips.cpp): levels 1, 10, 17 and 34 teach themselves in steps,
+    // started by the level's first draw and advanced by each successful draw, plain or bandage take and
+    // save; the first level with blue cards shows the blue hint, level 4 the pinch hint.
+    static constexpr std::array<int, 34> tipStep = [] {
+        std::array<int, 34> steps{};
+        steps[0] = 6, steps[9] = 1, steps[16] = 4, steps[33] = 1;
+        return steps;
+    }();
+    engine::Routine InitializeTip();
+    void ShowStageTip(int stage, int tipIndex);
+    engine::Routine Stage_1_Tip(int tipIndex);
+    engine::Routine Stage_10_Tip(int tipIndex);
+    engine::Routine Stage_17_Tip(int tipIndex);
+    engine::Routine Stage_34_Tip(int tipIndex);
+    void ShowScaleTip(bool show);
+    // Ends the running tutorial and gives the whole table back (a step that cannot be taken does this).
+    void EndTutorial();
+    bool isTiping = false;
+    int currentTipStep = 0;
+    bool canMove() const { return canMove_; }
+
+    // Bonus cards, the card-bonus meter, the bought joker and the combo rewards (pyramid/bonus and
+    // pyramid/combo): stepwise routines that bring cards to a pile.
+    engine::Routine AddJokerFromLeft(engine::Vec3 fromWorld);
+    engine::Routine AddBonusCard(engine::Vec3 pos);
+    engine::Routine DoBonusCards(int cardCount, int fixedCard, engine::Vec3 starPos);
+    engine::Routine DoBonusJoker(int cardCount, engine::Vec3 starPos);
+    engine::Routine ComboBonusNormal(int cardCount, int fixedCard);
+    engine::Routine ComboBonusJoker(int cardCount);
+    // A reward that will bring cards holds the end check's verdict on a stuck table until it has.
+    void HoldEndCheck();
+    void ReleaseEndCheck();
+    // Cards left in the draw pile, -1 before the first deal.
+    int GetHandCardCount() const;
+
     const pyramid::Board& board() const { return board_; }
     const std::vector<pyramid::Card*>& cardViews() const { return views_; }
+    // The same list for the tip highlighter, which switches the cards' colliders.
+    std::vector<pyramid::Card*>& tipCardViews() { return views_; }
     int cardValueAdd = 0;
     bool canTouchUI = false;
     bool started() const { return started_; }
@@ -136,6 +174,22 @@ class GameManager : public PyramidController {
     bool passing_ = false;  // the pass bonuses are being counted
     engine::Routine FailSequence();
     engine::Routine BonusRoutine(pyramid::PendingBonus bonus);
+    // The tutorial's part of a move: the advance after a successful one, the start after the first draw.
+    void TipAfterMove(pyramid::TapResult result, bool firstDraw);
+    bool TipStepFrame(int tipIndex);
+    bool TipPlainTake(int cardId) const;
+    void ResetTips();
+    void InitBonusWidgets();
+    void RefreshBonusHud();
+    void ResetBonusWidgets();
+    void ShowBonusDrawn(pyramid::PendingBonus bonus);
+    void DiscardBonusView();
+    // A new card's view flies in from `from` (the world root's units) and lands at its resting place.
+    void FlyIn(int cardId, engine::Vec3 from, float seconds, float fromScale, bool wobble);
+    void InputOn(bool on);
+    std::vector<int> flying_;
+    bool tipPlainTake_ = false;
+    bool tipFirstDrawSeen_ = false;
     void AfterMove(pyramid::TapResult result);
     void Refresh(bool immediate = false);
     void RefreshHud();

@@ -120,7 +120,7 @@ void GameManager::MapScale() {
 int GameManager::HitCard(engine::Vec2 p) const {
     int best = -1, bestOrder = -1;
     for (const pyramid::Card* view : views_) {
-        if (!view || !view->gameObject().activeSelf()) continue;
+        if (!view || !view->gameObject().activeSelf() || !view->colliderOn) continue;
         const pyramid::Pile pile = board_.PileOf(view->cardId);
         if (pile != pyramid::Pile::Table && pile != pyramid::Pile::Hand && pile != pyramid::Pile::Boss &&
             pile != pyramid::Pile::Saved)
@@ -148,6 +148,7 @@ void GameManager::TapCard(int cardId) {
         pile == pyramid::Pile::Hand ? board_.HaveCardToPick() : std::vector<int>{};
     const int comboBefore = board_.currentCombo;
     const bool gold = board_.card(cardId).isGold;
+    tipPlainTake_ = TipPlainTake(cardId);
     const pyramid::TapResult result = board_.Tap(cardId, clock_);
     switch (result) {
         case pyramid::TapResult::Ignored:
@@ -253,7 +254,9 @@ void GameManager::TapSaveSlot() {
 }
 
 void GameManager::AfterMove(pyramid::TapResult result) {
-    (void)result;
+    const bool firstDraw = result == pyramid::TapResult::Drawn && !tipFirstDrawSeen_;
+    if (result == pyramid::TapResult::Drawn) tipFirstDrawSeen_ = true;
+    TipAfterMove(result, firstDraw);
     for (pyramid::PendingBonus bonus : board_.TakeStartedBonuses())
         StartCoroutine(BonusRoutine(bonus));
     Refresh();
@@ -279,10 +282,12 @@ void GameManager::OnPickComplete() {
 
 engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
     canTouch = false;
+    ShowBonusDrawn(bonus);
     switch (bonus) {
         case pyramid::PendingBonus::Red:
         case pyramid::PendingBonus::Blue:
             co_await engine::Wait(1.5f);
+            DiscardBonusView();
             board_.DiscardWasteTop();
             Refresh();
             for (int id : board_.BonusTargets(bonus)) {
@@ -294,6 +299,7 @@ engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
             break;
         case pyramid::PendingBonus::Candy:
             co_await engine::Wait(1.5f);
+            DiscardBonusView();
             board_.DiscardWasteTop();
             board_.AddHandCards(3);
             Refresh();
@@ -463,6 +469,8 @@ void GameManager::Refresh(bool immediate) {
         if (view->cardId == ufoCard_ || (dealing_ && engine::IsTweening(t))) continue;
         // A card on its way to the waste pile lands where the waste pile lies.
         if (pile == pyramid::Pile::Used && engine::IsTweening(t)) continue;
+        // A card flying in from a bonus or a reward lands on its own.
+        if (std::find(flying_.begin(), flying_.end(), view->cardId) != flying_.end()) continue;
         if (immediate && pile == pyramid::Pile::Table) {
             engine::DoKill(t);
             t.SetLocalPosition(at);
@@ -513,4 +521,5 @@ void GameManager::RefreshHud() {
             b.currentCombo >= 3 ? "x" + std::to_string(std::min(b.currentCombo, 99)) : std::string());
     SetText(textUndoPrice, DataManager::GetUnDoCount() > 0 ? std::to_string(DataManager::GetUnDoCount())
                                                            : std::to_string(unDoPrice));
+    RefreshBonusHud();
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 // Alpha1: the key 1 of the main keyboard row.
-enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, S, W, Alpha1, P, Count };
+enum class Key { Unknown, Escape, Back, Space, Return, A, B, E, G, S, W, Alpha1, P, Z, X, C, Count };
 
 struct Touch {
     int id = 0;

@@ -44,6 +44,12 @@ Key KeyFromScancode(SDL_Scancode scancode) {
             return Key::Alpha1;
         case SDL_SCANCODE_P:
             return Key::P;
+        case SDL_SCANCODE_Z:
+            return Key::Z;
+        case SDL_SCANCODE_X:
+            return Key::X;
+        case SDL_SCANCODE_C:
+            return Key::C;
         default:
             return Key::Unknown;
     }

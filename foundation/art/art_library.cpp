@@ -38,6 +38,7 @@ struct Library {
         art::AddDailyRewardRecipes(book);
         art::AddPyramidRecipes(book);
         art::AddBoxRecipes(book);
+        art::AddPyramidPlayRecipes(book);
     }
 };
 

@@ -41,6 +41,8 @@ void AddDailyRewardRecipes(RecipeBook& book);
 void AddPyramidRecipes(RecipeBook& book);
 // The map boxes: the level box and the star bonus box (body and lid), their light and reward cards.
 void AddBoxRecipes(RecipeBook& book);
+// The pyramid play screen's tutorial hints, combo reward bar and card-bonus meter.
+void AddPyramidPlayRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

@@ -21,6 +21,7 @@ void Board::Deal(const Layout& layout, const DealOptions& options) {
     currentKelp = layout.kelpMax;
     grid_ = layout.map;
     const LayoutVariant* fixed = layout.FixedVariant(options.variant);
+    if (fixed) fixedHandCrad = fixed->hand;
     int i = 0;
     for (int l = 0; l < layout.layers; ++l)
         for (int r = 0; r < layout.rows; ++r)
@@ -215,6 +216,7 @@ bool Board::UnDo() {
     undo_.pop_back();
     // A plain take leaves the level task again.
     if (snapshot.countedCard >= 0 && onTaskCard) onTaskCard(snapshot.countedCard, -1);
+    if (snapshot.countedCard >= 0 && onTakeUndone) onTakeUndone(snapshot.countedCard);
     turnedUp_.clear();
     Restore(snapshot);
     return true;
@@ -241,6 +243,7 @@ void Board::TakeToWaste(int cardId, bool eventTake, const std::function<void()>&
     SetChain();
     SetKelp(-1);
     ScoreTake(cardId);
+    if (onTableTake) onTableTake(cardId);
     if (!eventTake) {
         if (!undo_.empty()) undo_.back().countedCard = cardId;
         if (onTaskCard) onTaskCard(cardId, 1);
@@ -262,6 +265,7 @@ void Board::DrawOne(int combo, bool playersDraw) {
     SetUpDown();
     SetChain();
     SetKelp(1);
+    if (onDrawn) onDrawn(id);
     if (!playersDraw) return;
     if (isFirstPick) {
         isFirstPick = false;
@@ -479,6 +483,7 @@ void Board::CollectCard(int cardId) {
     if (taken.isGold) ++currentTargetCard;
     if (taken.isBlue) ++currentBlueCard;
     if (onTaskCard) onTaskCard(cardId, 1);
+    if (onTableTake) onTableTake(cardId);
 }
 
 std::vector<int> Board::AddHandCards(int count) {

@@ -85,6 +85,32 @@ class Board {
     // `count` new face-down random cards on top of the draw pile.
     std::vector<int> AddHandCards(int count);
     void FinishPending();
+    // A routine that will add cards (a combo reward) holds the end check like a bonus.
+    void BeginPending() { ++pendingBonus_; }
+
+    // Cards the bonuses and rewards add (pyramid/bonus/board_bonus.cpp). None records an undo step; each
+    // clears the history.
+    // A joker bought onto the waste pile: any table card may be taken next.
+    int BuyJoker();
+    // A face-down card under every other draw-pile card (the card-bonus meter's payout), with the level's
+    // first fixed draw value when the layout has one.
+    int AddBottomHandCard();
+    // The reward cards on top of the draw pile: card i is one rank below table card (count - cardCount +
+    // i) for the first `fixedCard` cards whose partner is no joker (rank 1 for an Ace).
+    std::vector<int> AddMatchedHandCards(int cardCount, int fixedCard);
+    // The ranks those cards take (-1: random), and one card with a rank (-1: random) on top of the pile.
+    std::vector<int> MatchedRanks(int cardCount, int fixedCard) const;
+    int AddHandCard(int rank = -1);
+    // A joker lying face down on top of the draw pile.
+    int AddHandJoker();
+    // Boss jokers onto the boss-joker pile.
+    std::vector<int> AddBossJokers(int count);
+    // The level's fixed draw values (top first), empty when the deal is random.
+    std::vector<int> fixedHandCrad;
+    // Every table take (plain, event or forced), every draw, and the undo of a plain take.
+    std::function<void(int cardId)> onTableTake;
+    std::function<void(int cardId)> onDrawn;
+    std::function<void(int cardId)> onTakeUndone;
     int pendingBonus() const { return pendingBonus_; }
     std::vector<PendingBonus> TakeStartedBonuses();
 

@@ -19,10 +19,12 @@
 #include "match/score/play_ui.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/bonus/bonus_screen.h"
 #include "pyramid/num_show_score.h"
 #include "pyramid/save_area.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "store/notify/system_notify.h"
+#include "pyramid/tutorial/tip_screen.h"
 
 namespace pyramid {
 namespace {
@@ -212,6 +214,9 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     controller.ufo = engine::Handle<GameObject>(ufo);
     controller.ufoLight = engine::Handle<GameObject>(beam);
     controller.startTip = engine::Handle<StartTip>(&Banner(*screen));
+
+    BuildBonusWidgets(*screen, controller);
+    BuildTipLayer(*screen, *world, controller);
 
     controller.playScreen = engine::Handle<GameObject>(screen);
     controller.world = engine::Handle<GameObject>(world);

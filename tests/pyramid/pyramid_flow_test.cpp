@@ -120,6 +120,7 @@ TEST_F(PyramidFlow, BlockerLevelsArePlayedToTheWonPanel) {
     // a leaf, a joker, a boss joker and a combo goal.
     for (int level : {71, 170}) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
+        pyramid.SwitchOffComboRewards();  // the lines know nothing of the rewards' cards
         Play(ShippedLine(level));
         ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete")) << level;
         // Each won level records its own stars.

@@ -10,6 +10,7 @@
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "pyramid/card.h"
+#include "pyramid/combo/combo_bonus.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/save_area.h"
 
@@ -20,6 +21,7 @@ bool PyramidHarness::Enter(int level, std::uint32_t seed) {
     for (int i = 0; i < 150 && !GameManager::instance()->started(); ++i)
         world_.Advance(0.1);
     world_.Advance(0.4);
+    if (!tutorials) SkipTutorial();
     return GameManager::instance()->started();
 }
 
@@ -44,6 +46,16 @@ bool PyramidHarness::Open(int level, std::uint32_t seed) {
 
 GameManager& PyramidHarness::controller() const {
     return *GameManager::instance();
+}
+
+void PyramidHarness::SkipTutorial() {
+    if (!controller().isTiping) return;
+    controller().EndTutorial();
+    world_.Advance(0.3);
+}
+
+void PyramidHarness::SwitchOffComboRewards() {
+    if (pyramid::ComboBonus* bar = pyramid::ComboBonus::Instance()) bar->gameObject().SetActive(false);
 }
 
 void PyramidHarness::TapCard(int cardId, double seconds) {

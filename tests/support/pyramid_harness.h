@@ -26,6 +26,13 @@ class PyramidHarness {
     // The same up to the level's start, without waiting for the deal, the banner and the first draw.
     bool Open(int level, std::uint32_t seed = 0);
     GameManager& controller() const;
+    // Ends a running tutorial and waits until the table takes taps again, for lines played in another
+    // order than the tutorial's. Enter does this unless `tutorials` is set.
+    void SkipTutorial();
+    bool tutorials = false;
+    // Takes the combo reward bar off the play screen: the proven lines are the board's rules alone, and a
+    // reward's cards on the draw pile would change what each draw brings.
+    void SwitchOffComboRewards();
 
     // Taps a card view where it lies on screen, then lets `seconds` pass.
     void TapCard(int cardId, double seconds = 0.4);

@@ -120,7 +120,8 @@ TEST_F(SdlInputFeedTest, KeysMapToTheGamesKeysAndRepeatsAreIgnored) {
         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_B, Key::B},
         {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_G, Key::G},
         {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_RETURN, Key::Return},
-        {SDL_SCANCODE_Z, Key::Unknown},
+        {SDL_SCANCODE_Z, Key::Z},           {SDL_SCANCODE_X, Key::X},
+        {SDL_SCANCODE_C, Key::C},           {SDL_SCANCODE_Q, Key::Unknown},
     };
     for (const auto& [code, key] : keys)
         EXPECT_EQ(KeyFromScancode(code), key) << code;

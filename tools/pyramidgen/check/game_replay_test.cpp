@@ -38,6 +38,7 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
     testing_support::PyramidHarness pyramid(world);
     for (int level = GetParam(); level < GetParam() + kLevelsPerCase; ++level) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
+        pyramid.SwitchOffComboRewards();
         GameManager& game = pyramid.controller();
         for (const pyramidgen::Move& m : LineOf(level)) {
             ASSERT_FALSE(game.isGameOver) << level;
