@@ -251,15 +251,16 @@ void BuildLevelScenePromotions(GameObject& level) {
     leftAd->objTips = engine::Handle<GameObject>(&Badge(image.gameObject(), {112, 112}));
     content.SetActive(false);
 
-    // The more-games item, in the right column between the rank and the piggy bank.
-    GameObject& more = Child(level, "MoreGamesItem", {100, 100}, {288, 155});
+    // The more-games item, in the top-left corner beside the lives (the right column's places belong to
+    // the host-state widgets, which come and go).
+    GameObject& more = Child(level, "MoreGamesItem", {84, 84}, {-285, 492});
     engine::Image& art = Picture(more, "promo/icon/more", palette::kBlueBottom);
     art.raycastTarget = true;
     auto* button = more.AddComponent<engine::Button>();
     button->SetTargetGraphic(&art);
     auto* item = more.AddComponent<MoreGamesItem>();
     button->onClick.AddListener(*item, [item] { item->OnButtonTaped(); });
-    item->textCount = engine::Handle<engine::Text>(&CountBadge(more, "CountBadge", 40, {38, 38}));
+    item->textCount = engine::Handle<engine::Text>(&CountBadge(more, "CountBadge", 36, {34, 32}));
 }
 
 void AddMoreGamesToSettings(GameObject& settings) {
