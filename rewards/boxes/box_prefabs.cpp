@@ -292,9 +292,11 @@ GameObject* BuildBoxBonusPanel(engine::Scene&, GameObject* parent) {
     panel->goldPos = H(coin);
     panel->gold = H(counter);
     LabelAt(counter, "Count", "", 36, {24, 0}, {160, 60}, Color::White(), palette::kPanelRimDark);
-    const std::array<const char*, 4> art{"icon/tool/0", "icon/tool/1", "icon/tool/2", "farm/entry"};
+    const std::array<const char*, 4> art{"icon/tool/0", "icon/tool/1", "icon/tool/2", "level/icon/farm"};
+    // The row the items pop up in lies a little below the middle, clear of the ribbon.
+    GameObject& items = Child(body, "Items", {600, 300}, {0, -40});
     for (std::size_t k = 0; k < art.size(); ++k) {
-        GameObject& view = Child(body, "BonusGo" + std::to_string(k), {200, 220}, {0, 0});
+        GameObject& view = Child(items, "BonusGo" + std::to_string(k), {200, 220}, {0, 0});
         Icon(view, "Icon", art[k], {170, 170}, {0, 20}, palette::kGold);
         panel->count[k] = H(LabelAt(view, "Count", "x0", 56, {0, -90}, {200, 70}, palette::kGoldLight,
                                     palette::kPanelRimDark));

@@ -71,7 +71,7 @@ TEST_F(BoxPanelsFlow, TheRewardPanelPaysCoinsThenItsAnimalAndClosesByItself) {
     EXPECT_EQ(DataManager::GetGoldCount(), coins + 30);
     EXPECT_EQ(FeedController::bonus, std::vector<int>{1});
     EXPECT_TRUE(Shown("BonusGo3"));
-    EXPECT_EQ(TextOf("/Canvas/PanelManager/BoxBonusPanel/Panel/BonusGo3/Count"), "x1");
+    EXPECT_EQ(TextOf("/Canvas/PanelManager/BoxBonusPanel/Panel/Items/BonusGo3/Count"), "x1");
     Back();  // it pays by itself: the key waits for it
     EXPECT_EQ(Top(), "BoxBonusPanel");
     world.Advance(1.6);
@@ -107,9 +107,10 @@ TEST_F(BoxPanelsFlow, AllFourItemsLineUpAndTheirToolsArriveBeforeTheRowMoves) {
     EXPECT_EQ(DataManager::GetToolCount(2), five + 3);
     world.Advance(0.6);
     ASSERT_EQ(Top(), "BoxBonusPanel");
-    engine::GameObject* third = world.Find("/Canvas/PanelManager/BoxBonusPanel/Panel/BonusGo2");
+    engine::GameObject* third = world.Find("/Canvas/PanelManager/BoxBonusPanel/Panel/Items/BonusGo2");
     ASSERT_NE(third, nullptr);
     EXPECT_FLOAT_EQ(third->transform().localPosition().x, 60);
+    Picture("box_reward_panel_items");
     EXPECT_TRUE(Shown("BonusGo3"));
     EXPECT_EQ(FeedController::bonus, std::vector<int>{2});
     world.Advance(1.2);
