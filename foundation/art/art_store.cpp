@@ -199,6 +199,67 @@ void MoreGamesIcon(Painter& p) {
     p.Fill(shape::Sparkle({92, 26}, 14), Color(1, 1, 1, 0.9f));
 }
 
+// The icons of the maker's six own games, shown in the icon row before any list arrives: a glossy tile in
+// the game's colour with its emblem (tri-peaks, spider, freecell, pyramid, mahjong, klondike).
+void OwnGameIcon(Painter& p, int k) {
+    const Color tops[6] = {kRedTop, kBlueTop, kGreenTop, kOrangeTop, kPurpleTop, Color::Hex(0x5FD6CF)};
+    const Color bottoms[6] = {kRedBottom,    kBlueBottom,   kGreenBottom,
+                              kOrangeBottom, kPurpleBottom, Color::Hex(0x138E8A)};
+    VectorPath tile;
+    tile.AddRoundedRect(4, 4, 112, 112, 24);
+    p.Fill(tile, Vertical(4, tops[k], 116, bottoms[k]));
+    p.Fill(VectorPath().AddRoundedRect(12, 8, 96, 40, 18), Color(1, 1, 1, 0.22f));
+    const auto card = [&p](Vec2 c, float angle, Suit suit) {
+        p.Save();
+        p.Rotate(angle, c);
+        VectorPath face;
+        face.AddRoundedRect(c.x - 17, c.y - 24, 34, 48, 5);
+        p.Shadow(face, {0, 2}, 3, Color(0, 0, 0, 0.35f));
+        p.Fill(face, Color::White());
+        p.Stroke(face, 1.5f, kCardEdge);
+        DrawSuit(p, suit, c, 20, false);
+        p.Restore();
+    };
+    switch (k) {
+        case 0:  // three peaks of cards
+            card({34, 70}, -18, Suit::Hearts);
+            card({86, 70}, 18, Suit::Diamonds);
+            card({60, 56}, 0, Suit::Spades);
+            break;
+        case 1:
+            DrawSuit(p, Suit::Spades, {60, 62}, 62, true);
+            break;
+        case 2:
+            DrawSuit(p, Suit::Clubs, {60, 62}, 62, true);
+            break;
+        case 3: {  // a pyramid of three rows
+            for (int row = 0; row < 3; ++row)
+                for (int i = 0; i <= row; ++i) {
+                    VectorPath brick;
+                    const float x = 60 - 13.0f * static_cast<float>(row) + 26.0f * static_cast<float>(i);
+                    brick.AddRoundedRect(x - 11, 30 + 24.0f * static_cast<float>(row), 22, 20, 4);
+                    p.Fill(brick, Vertical(30, Color::White(), 100, kCreamShade));
+                    p.Stroke(brick, 1.5f, kGoldDeep);
+                }
+            break;
+        }
+        case 4: {  // a mahjong tile
+            VectorPath block;
+            block.AddRoundedRect(34, 26, 52, 70, 8);
+            p.Shadow(block, {0, 3}, 4, Color(0, 0, 0, 0.4f));
+            p.Fill(VectorPath().AddRoundedRect(34, 30, 52, 70, 8), Color::Hex(0x2E8B57));
+            p.Fill(block, Vertical(26, Color::White(), 96, kCreamShade));
+            p.Fill(VectorPath().AddCircle({60, 48}, 9), kRed);
+            p.Fill(VectorPath().AddCircle({48, 74}, 7), kBlueBottom);
+            p.Fill(VectorPath().AddCircle({72, 74}, 7), kGreenBottom);
+            break;
+        }
+        default:
+            DrawSuit(p, Suit::Hearts, {60, 62}, 62, true);
+            break;
+    }
+}
+
 }  // namespace
 
 void AddStoreRecipes(RecipeBook& book) {
@@ -234,6 +295,8 @@ void AddStoreRecipes(RecipeBook& book) {
     book["promo/well"] = well;
     book["promo/new"] = UiRecipe(84, 84, PromoNew);
     book["promo/icon/more"] = UiRecipe(120, 120, MoreGamesIcon);
+    for (int k = 0; k < 6; ++k)
+        book["promo/game/" + std::to_string(k)] = UiRecipe(120, 120, [k](Painter& p) { OwnGameIcon(p, k); });
 }
 
 }  // namespace art

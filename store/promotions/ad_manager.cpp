@@ -11,14 +11,18 @@
 #include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preference_store.h"
+#include "foundation/art/art_library.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/data/pref_keys.h"
 #include "store/notify/system_notify.h"
 #include "store/promotions/big_ad.h"
 #include "store/promotions/promo_images.h"
-#include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(AdManager::isIconAdReady, AdManager::actionIconAdReady, AdManager::listSpriteBigMore, AdManager::listMarketUrlBigMore, AdManager::listSpriteSmallMore, AdManager::listMarketUrlSmallMore, AdManager::isMoreGamesLoaded, AdManager::moreGameCount, AdManager::actionMoreGamesChanged);
+CORVANE_RESET_AT_START(AdManager::isIconAdReady, AdManager::actionIconAdReady, AdManager::listSpriteBigMore,
+                       AdManager::listMarketUrlBigMore, AdManager::listSpriteSmallMore,
+                       AdManager::listMarketUrlSmallMore, AdManager::isMoreGamesLoaded,
+                       AdManager::moreGameCount, AdManager::actionMoreGamesChanged);
 
 namespace {
 
@@ -38,22 +42,9 @@ int Counter(const std::string& link) {
     return PlayerPrefs::GetInt(link, 0);
 }
 
-// A built-in icon: a rounded tile in the app's colour with a lighter rim, drawn at start.
+// A built-in icon: the game's own icon from the art library.
 engine::SpritePtr BuiltInIcon(int index) {
-    static const engine::Rgba8 kColours[AdManager::kBuiltInIcons] = {
-        {214, 82, 60, 255},  {60, 140, 214, 255}, {90, 180, 90, 255},
-        {230, 170, 40, 255}, {150, 90, 200, 255}, {40, 170, 170, 255}};
-    constexpr int kSide = 96;
-    engine::Pixmap pixels(kSide, kSide);
-    const engine::Rgba8 colour = kColours[index % AdManager::kBuiltInIcons];
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const int edge = std::min(std::min(x, y), std::min(kSide - 1 - x, kSide - 1 - y));
-            pixels.at(x, y) = edge < 6 ? engine::Rgba8{255, 255, 255, 255} : colour;
-        }
-    }
-    const std::string name = "promo/builtin" + std::to_string(index);
-    return engine::Sprite::FromTexture(engine::Texture::Create(std::move(pixels), name), name);
+    return ArtLibrary::Get("promo/game/" + std::to_string(index % AdManager::kBuiltInIcons));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/pixmap.h"
 #include "engine/storage/memory_store.h"
 #include "engine/storage/preference_store.h"
+#include "foundation/art/art_library.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/panels/ui_manager.h"
 #include "store/host_protocol.h"
@@ -238,6 +239,12 @@ TEST_F(PromotionsFlow, NoCacheAndNoNetworkLeaveOnlyTheBuiltInIcons) {
     StartAt(world, 5);
     world.Advance(8);
     EXPECT_EQ(AdManager::Instance()->adLoadedMarketURL, AdManager::BuiltInLinks());
+    // Each of our own games shows its own icon.
+    const auto& icons = AdManager::Instance()->listAppIconSprite;
+    ASSERT_EQ(icons.size(), static_cast<std::size_t>(AdManager::kBuiltInIcons));
+    for (int i = 0; i < AdManager::kBuiltInIcons; ++i)
+        EXPECT_EQ(icons[static_cast<std::size_t>(i)], ArtLibrary::Get("promo/game/" + std::to_string(i)))
+            << i;
     EXPECT_FALSE(BigAd::Instance().hasBigAdLoaded);
     EXPECT_FALSE(AdManager::Instance()->isLeftLoaded);
     EXPECT_FALSE(AdManager::isMoreGamesLoaded);
