@@ -387,14 +387,14 @@ void GameManager::Fail() {
     isGameOver = true;
     board_.SetGameOver();
     canTouch = false;
-    if (Avatar* avatar = Avatar::Instance()) avatar->DoSad1();
+    if (Avatar* avatar = Avatar::Instance()) avatar->DoSad2(true);
     StartCoroutine(FailSequence());
 }
 
 engine::Routine GameManager::FailSequence() {
     co_await engine::Wait(0.25f);
     UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
-    co_await engine::Wait(0.25f);
+    co_await engine::Wait(0.5f);
     RecycleAllCard();
 }
 
