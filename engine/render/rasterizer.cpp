@@ -1,6 +1,7 @@
 #include "engine/render/rasterizer.h"
 
 #include <bit>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -250,6 +251,18 @@ SpanStart Advanced(SpanStart span, std::int64_t pixels) {
     return span;
 }
 
+// As Advanced, but with the colour channels stepped pixel by pixel as ShadeSpan steps them, so a span
+// entered part way reaches the same values bit for bit.
+SpanStart SteppedTo(SpanStart span, std::int64_t pixels, bool varying) {
+    if (!varying) return Advanced(span, pixels);
+    span.s += span.dsdx * pixels;
+    span.t += span.dtdx * pixels;
+    for (std::int64_t k = 0; k < pixels; ++k)
+        for (int c = 0; c < 4; ++c)
+            span.channel[c] += span.channelStep[c];
+    return span;
+}
+
 // Narrows [first, last] to the steps k at which start + step * k stays within 0..max.
 void KeepInside(std::int64_t start, std::int64_t step, std::int64_t max, std::int64_t& first,
                 std::int64_t& last) {
@@ -296,7 +309,7 @@ void ShadeSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, con
 
 template <Sampling kSampling, Tint kTint>
 void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], const Setup& setup,
-               const TriangleShading& sh, int clipX0, int clipX1) {
+               const TriangleShading& sh, int clipX0, int clipX1, int regionX0, int regionX1) {
     Rgba8* const pixels = target.pixels().data();
     const int width = target.width();
     SpanStart span;
@@ -311,6 +324,11 @@ void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], con
         for (int e = 0; e < 3; ++e)
             edges[e].Narrow(py, lo, hi);
         if (lo > hi) continue;
+        // The span starts where the whole frame's would, and only the part inside the region is
+        // shaded: a region drawn again gets the very pixels the whole frame has there.
+        const std::int64_t shownLo = std::max<std::int64_t>(lo, regionX0);
+        const std::int64_t shownHi = std::min<std::int64_t>(hi, regionX1 - 1);
+        if (shownLo > shownHi) continue;
         Rgba8* row = pixels + static_cast<std::size_t>(py) * width;
         const double cx = static_cast<double>(lo) + 0.5, cy = py + 0.5;
         if constexpr (kTint == Tint::Varying)
@@ -318,8 +336,17 @@ void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], con
                 span.channel[c] = sh.color[c].At(cx, cy, setup.x[0], setup.y[0]);
                 span.channelStep[c] = sh.color[c].perX;
             }
+        // Shades pixels [a, b] of the span (whose start is at lo), as far as they are shown.
+        const auto shade = [&](auto clamp, std::int64_t a, std::int64_t b) {
+            const std::int64_t from = std::max(a, shownLo), to = std::min(b, shownHi);
+            if (from > to) return;
+            // The segment's start as the whole frame computes it, then stepped as its shading steps.
+            const SpanStart start = a == lo ? span : Advanced(span, a - lo);
+            const SpanStart at = from == a ? start : SteppedTo(start, from - a, kTint == Tint::Varying);
+            ShadeSpan<kSampling, kTint, decltype(clamp)::value>(row, from, to, at, sh);
+        };
         if constexpr (kSampling == Sampling::Solid) {
-            ShadeSpan<kSampling, kTint, false>(row, lo, hi, span, sh);
+            shade(std::false_type{}, lo, hi);
         } else {
             span.s = std::llround(sh.s.At(cx, cy, setup.x[0], setup.y[0]) * kTexelOne);
             span.t = std::llround(sh.t.At(cx, cy, setup.x[0], setup.y[0]) * kTexelOne);
@@ -330,29 +357,33 @@ void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], con
             KeepInside(span.s, span.dsdx, maxS, first, last);
             KeepInside(span.t, span.dtdx, maxT, first, last);
             if (first > last) {
-                ShadeSpan<kSampling, kTint, true>(row, lo, hi, span, sh);
+                shade(std::true_type{}, lo, hi);
                 continue;
             }
-            if (first > 0) ShadeSpan<kSampling, kTint, true>(row, lo, lo + first - 1, span, sh);
-            ShadeSpan<kSampling, kTint, false>(row, lo + first, lo + last, Advanced(span, first), sh);
-            if (last < n - 1)
-                ShadeSpan<kSampling, kTint, true>(row, lo + last + 1, hi, Advanced(span, last + 1), sh);
+            shade(std::true_type{}, lo, lo + first - 1);
+            shade(std::false_type{}, lo + first, lo + last);
+            shade(std::true_type{}, lo + last + 1, hi);
         }
     }
 }
 
 template <Sampling kSampling>
 void FillSpansTinted(Tint tint, Pixmap& target, const PixelBounds& rows, const Edge edges[3],
-                     const Setup& setup, const TriangleShading& sh, int clipX0, int clipX1) {
+                     const Setup& setup, const TriangleShading& sh, int clipX0, int clipX1,
+                     const PixelBounds& region) {
     switch (tint) {
         case Tint::None:
-            return FillSpans<kSampling, Tint::None>(target, rows, edges, setup, sh, clipX0, clipX1);
+            return FillSpans<kSampling, Tint::None>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
+                                                              region.x1);
         case Tint::Alpha:
-            return FillSpans<kSampling, Tint::Alpha>(target, rows, edges, setup, sh, clipX0, clipX1);
+            return FillSpans<kSampling, Tint::Alpha>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
+                                                              region.x1);
         case Tint::Constant:
-            return FillSpans<kSampling, Tint::Constant>(target, rows, edges, setup, sh, clipX0, clipX1);
+            return FillSpans<kSampling, Tint::Constant>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
+                                                              region.x1);
         case Tint::Varying:
-            return FillSpans<kSampling, Tint::Varying>(target, rows, edges, setup, sh, clipX0, clipX1);
+            return FillSpans<kSampling, Tint::Varying>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
+                                                              region.x1);
     }
 }
 
@@ -365,8 +396,8 @@ bool Finite(Vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-void DrawTriangle(Pixmap& target, const PixelBounds& clip, const Vertex* tri, const TexView* tex,
-                  TextureFilter filter) {
+void DrawTriangle(Pixmap& target, const PixelBounds& clip, const PixelBounds& region, const Vertex* tri,
+                  const TexView* tex, TextureFilter filter) {
     const int height = target.height();
     std::int64_t fx[3], fy[3];
     for (int i = 0; i < 3; ++i) {
@@ -395,9 +426,10 @@ void DrawTriangle(Pixmap& target, const PixelBounds& clip, const Vertex* tri, co
 
     const std::int64_t minY = std::min({fy[0], fy[1], fy[2]}), maxY = std::max({fy[0], fy[1], fy[2]});
     PixelBounds rows = clip;
-    rows.y0 = static_cast<int>(std::max<std::int64_t>(clip.y0, CeilDiv(minY - kSubpixel / 2, kSubpixel)));
-    rows.y1 =
-        static_cast<int>(std::min<std::int64_t>(clip.y1, FloorDiv(maxY - kSubpixel / 2, kSubpixel) + 1));
+    rows.y0 = static_cast<int>(std::max<std::int64_t>(std::max(clip.y0, region.y0),
+                                                      CeilDiv(minY - kSubpixel / 2, kSubpixel)));
+    rows.y1 = static_cast<int>(std::min<std::int64_t>(std::min(clip.y1, region.y1),
+                                                      FloorDiv(maxY - kSubpixel / 2, kSubpixel) + 1));
     if (rows.y0 >= rows.y1) return;
 
     const Vertex& v0 = tri[order[0]];
@@ -436,18 +468,29 @@ void DrawTriangle(Pixmap& target, const PixelBounds& clip, const Vertex* tri, co
 
     // Solid triangles are never left untinted: their colour is all there is.
     if (!tex)
-        FillSpansTinted<Sampling::Solid>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1);
+        FillSpansTinted<Sampling::Solid>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1, region);
     else if (bilinear)
-        FillSpansTinted<Sampling::Bilinear>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1);
+        FillSpansTinted<Sampling::Bilinear>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1, region);
     else
-        FillSpansTinted<Sampling::Nearest>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1);
+        FillSpansTinted<Sampling::Nearest>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1, region);
 }
 
 }  // namespace
 
 void Rasterize(const DrawList& list, Color clear, Pixmap& target, TextureFilter filter) {
-    target.Fill(Rgba8::FromColor(clear));
-    if (target.empty()) return;
+    RasterizeRegion(list, clear, target, {0, 0, target.width(), target.height()}, filter);
+}
+
+void RasterizeRegion(const DrawList& list, Color clear, Pixmap& target, const PixelRect& area,
+                     TextureFilter filter) {
+    const PixelBounds region{std::clamp(area.x0, 0, target.width()), std::clamp(area.y0, 0, target.height()),
+                             std::clamp(area.x1, 0, target.width()), std::clamp(area.y1, 0, target.height())};
+    if (region.empty()) return;
+    const Rgba8 background = Rgba8::FromColor(clear);
+    for (int y = region.y0; y < region.y1; ++y) {
+        Rgba8* row = target.pixels().data() + static_cast<std::size_t>(y) * target.width();
+        std::fill(row + region.x0, row + region.x1, background);
+    }
     const std::vector<Vertex>& vertices = list.vertices();
     for (const DrawCommand& command : list.commands()) {
         TexView tex;
@@ -461,7 +504,7 @@ void Rasterize(const DrawList& list, Color clear, Pixmap& target, TextureFilter 
         const std::size_t end =
             std::min<std::size_t>(vertices.size(), std::size_t{command.firstVertex} + command.vertexCount);
         for (std::size_t i = command.firstVertex; i + 3 <= end; i += 3)
-            DrawTriangle(target, clip, &vertices[i], command.texture ? &tex : nullptr, filter);
+            DrawTriangle(target, clip, region, &vertices[i], command.texture ? &tex : nullptr, filter);
     }
 }
 

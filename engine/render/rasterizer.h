@@ -11,8 +11,20 @@ namespace engine {
 
 enum class TextureFilter { Bilinear, Nearest };
 
+// A rectangle of image pixels, rows from the top, half-open: [x0, x1) x [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelRect&) const = default;
+};
+
 // Clears `target` to `clear` and draws the list over it, in the list's order.
 void Rasterize(const DrawList& list, Color clear, Pixmap& target,
                TextureFilter filter = TextureFilter::Bilinear);
+// The same, inside `region` only: the pixels there come out exactly as Rasterize draws them, and the
+// pixels outside are left as they were (a window redraws only what changed).
+void RasterizeRegion(const DrawList& list, Color clear, Pixmap& target, const PixelRect& region,
+                     TextureFilter filter = TextureFilter::Bilinear);
 
 }  // namespace engine

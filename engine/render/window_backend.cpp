@@ -11,7 +11,10 @@
 #include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_feed.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/frame_pacing.h"
+#include "engine/render/pixmap.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/renderer_choice.h"
 #include "engine/render/screen.h"
 
@@ -44,19 +47,17 @@ std::string OpenGlRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : std::string();
 }
 
-// SDL's software renderer draws into the window's surface; left to itself SDL shows that surface
-// through an OpenGL texture, which loads OpenGL after all. Shown straight (X11's shared memory) it needs
-// none.
-SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
 struct WindowBackend::Impl {
     SDL_Window* window = nullptr;
+    // The accelerated renderer; none when the game draws on the processor itself (below).
     SDL_Renderer* renderer = nullptr;
+    // Drawing on the processor: the game's own rasteriser (the one screenshots are drawn with) paints
+    // the changed rectangles of `frame`, and only those go to the window's surface.
+    Pixmap frame;
+    FrameDamage damage;
+    bool barsStale = true;  // the whole surface, bars included, must be filled and shown again
     // Our pixels are premultiplied; SDL's own blending expects straight alpha, so where the renderer
     // cannot blend premultiplied colours, textures and vertex colours are given to it straight.
     bool premultiplied = false;
@@ -92,13 +93,26 @@ struct WindowBackend::Impl {
         if (paused() != before) pauseSignal.Raise(paused());
     }
 
+    // The window's pixels were lost or moved: the next frame is drawn and shown whole.
+    void ForgetShown() {
+        shown.Invalidate();
+        damage.Invalidate();
+        barsStale = true;
+    }
+
     void UpdateLayout() {
         int outW = 0, outH = 0, winW = 0, winH = 0;
-        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        if (renderer) {
+            SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {  // made anew after a resize
+            outW = surface->w;
+            outH = surface->h;
+        }
         SDL_GetWindowSize(window, &winW, &winH);
         const Viewport before = view;
-        shown.Invalidate();
+        ForgetShown();
         view = Letterbox(outW, outH, aspectWidth, aspectHeight);
+        if (!renderer) frame = Pixmap(std::max(0, view.width), std::max(0, view.height));
         PointerSpace space;
         space.windowSize = {static_cast<float>(winW), static_cast<float>(winH)};
         space.drawableSize = {static_cast<float>(outW), static_cast<float>(outH)};
@@ -170,6 +184,48 @@ struct WindowBackend::Impl {
         const int bottom = static_cast<int>(std::lround(view.height - clip->y));
         const SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
         SDL_RenderSetClipRect(renderer, &rect);
+    }
+
+    // Returns whether anything was shown.
+    bool PresentOwnRaster(const DrawList& list, Color clear) {
+        const std::vector<PixelRect>& rects = damage.Update(list, clear, frame.width(), frame.height());
+        if (rects.empty() && !barsStale) return false;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) {
+            static bool reported = false;
+            if (!reported) log::Error("Window: the window has no surface to draw into: {}", SDL_GetError());
+            reported = true;
+            ForgetShown();
+            return false;
+        }
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+            ForgetShown();
+            return false;
+        }
+        if (barsStale) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        std::vector<SDL_Rect> shownRects;
+        for (const PixelRect& r : rects) {
+            RasterizeRegion(list, clear, frame, r);
+            // Opaque premultiplied pixels are plain colours: copied as they are, in the surface's format.
+            const Rgba8* from = frame.pixels().data() + static_cast<std::size_t>(r.y0) * frame.width() + r.x0;
+            auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                       static_cast<std::ptrdiff_t>(view.y + r.y0) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(view.x + r.x0) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(r.x1 - r.x0, r.y1 - r.y0, SDL_PIXELFORMAT_RGBA32, from, frame.width() * 4,
+                              surface->format->format, to, surface->pitch);
+            shownRects.push_back({view.x + r.x0, view.y + r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        const int result = barsStale || shownRects.empty()
+                               ? SDL_UpdateWindowSurface(window)
+                               : SDL_UpdateWindowSurfaceRects(window, shownRects.data(),
+                                                              static_cast<int>(shownRects.size()));
+        if (result != 0) {
+            ForgetShown();
+            return false;
+        }
+        barsStale = false;
+        return true;
     }
 
     void Draw(const DrawList& list) {
@@ -255,31 +311,33 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
         for (Uint32 flags : attempts) {
             impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
             if (impl->renderer) break;
-            log::Info("Window: no renderer with flags {:#x} ({})", flags, SDL_GetError());
+            log::Info("Window: no accelerated renderer with flags {:#x} ({})", flags, SDL_GetError());
         }
     } else if (setting == RendererSetting::Auto) {
-        log::Info("Window: no GPU render node here: using SDL's software renderer (renderer = accelerated "
-                  "tries OpenGL)");
+        log::Info("Window: no GPU render node here: drawing on the processor (renderer = accelerated tries "
+                  "OpenGL)");
     }
     if (impl->renderer && plan.checkOpenGl) {
         if (const std::string gl = OpenGlRendererName(impl->renderer); IsSoftwareRasteriser(gl)) {
-            // A window holds one renderer at a time: the OpenGL one goes first, and comes back if the
-            // software one cannot be made.
             SDL_DestroyRenderer(impl->renderer);
-            impl->renderer = CreateSoftwareRenderer(impl->window);
-            if (impl->renderer)
-                log::Info(
-                    "Window: OpenGL here is '{}', a rasteriser on the processor: using SDL's software "
-                    "renderer (renderer = accelerated keeps OpenGL)",
-                    gl);
-            else
-                impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+            impl->renderer = nullptr;
+            log::Info("Window: OpenGL here is '{}', a rasteriser on the processor: drawing on the processor "
+                      "instead (renderer = accelerated keeps OpenGL)",
+                      gl);
         }
     }
-    if (!impl->renderer) impl->renderer = CreateSoftwareRenderer(impl->window);
     if (!impl->renderer) {
-        log::Error("Window: no renderer at all ({})", SDL_GetError());
-        return nullptr;
+        // The window's own surface, shown straight (X11's shared memory): left to itself SDL would show
+        // it through an OpenGL texture, which loads OpenGL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(impl->window)) {
+            log::Error("Window: no way to draw into the window ({})", SDL_GetError());
+            return nullptr;
+        }
+        log::Info("Window: {}x{}, drawn on the processor, only what changes", width, height);
+        impl->premultiplied = true;
+        impl->UpdateLayout();
+        return std::make_unique<WindowBackend>(PassKey{}, std::move(impl));
     }
     const SDL_BlendMode premultipliedOver = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -332,6 +390,7 @@ std::size_t WindowBackend::cachedTextureCount() const {
 }
 
 std::string WindowBackend::rendererName() const {
+    if (!impl_->renderer) return "processor";
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl_->renderer, &info) != 0) return {};
     return info.name;
@@ -350,6 +409,10 @@ void WindowBackend::SetDesignAspect(int width, int height) {
 
 void WindowBackend::Present(const DrawList& list, Color clear) {
     Impl& m = *impl_;
+    if (!m.renderer) {
+        if (m.PresentOwnRaster(list, clear)) ++m.framesShown;
+        return;
+    }
     if (!m.shown.Update(list, clear, m.view)) {
         m.DropDeadTextures();
         return;
@@ -397,7 +460,7 @@ void WindowBackend::PumpEvents() {
                         break;
                     // The window's pixels were lost: the next frame is drawn whatever it holds.
                     case SDL_WINDOWEVENT_EXPOSED:
-                        m.shown.Invalidate();
+                        m.ForgetShown();
                         break;
                     // On a desktop, losing the focus is not a pause; a minimised window is.
                     case SDL_WINDOWEVENT_MINIMIZED:
@@ -414,7 +477,7 @@ void WindowBackend::PumpEvents() {
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                m.shown.Invalidate();
+                m.ForgetShown();
                 break;
             default:
                 m.feed.Handle(event);

@@ -1,7 +1,8 @@
 #pragma once
-// The game's window (SDL2): draws the frame's list with SDL's renderer, letterboxed to the design aspect,
-// and feeds the window's input to engine::Input. Textures go to the GPU once per Texture id and are
-// freed once the Texture is gone.
+// The game's window (SDL2): draws the frame's list letterboxed to the design aspect, and feeds the
+// window's input to engine::Input. With a GPU it draws through SDL's accelerated renderer (textures go to
+// the GPU once per Texture id and are freed once the Texture is gone); without one the game's own
+// rasteriser draws on the processor, only the rectangles that changed, into the window's surface.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

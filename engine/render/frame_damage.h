@@ -1,0 +1,54 @@
+#pragma once
+// Which parts of the screen a frame changes against the frame before it, from the two draw lists alone:
+// a window that draws on the processor redraws and shows only those rectangles, so a title whose logo
+// pulses costs the logo, not the whole screen.
+//
+// Commands are matched in order between the two frames (same texture id, clip and triangles). A pixel
+// that no unmatched command of either frame touches is drawn by the same commands in the same order in
+// both, so it cannot have changed: the damage is the bounds of the unmatched commands.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/rasterizer.h"
+
+namespace engine {
+
+class FrameDamage {
+  public:
+    // Past this many rectangles they are joined into their bounds; past this share of the screen the
+    // whole screen is redrawn (one pass over every command costs less than many).
+    static constexpr std::size_t kMaxRects = 8;
+    static constexpr double kWholeScreenShare = 0.6;
+
+    // Records the frame (screen pixels, origin bottom-left, as the draw list has them) and returns the
+    // rectangles of image pixels (rows from the top) that may differ from the frame recorded before:
+    // none for the same frame, the whole screen for the first one, after Invalidate, or on a new size or
+    // clear colour.
+    const std::vector<PixelRect>& Update(const DrawList& list, Color clear, int width, int height);
+    void Invalidate() { valid_ = false; }
+
+  private:
+    struct Command {
+        std::uint64_t hash = 0;
+        std::uint64_t texture = 0;
+        bool clipped = false;
+        ClipRect clip;
+        std::uint32_t firstVertex = 0, vertexCount = 0;  // in the frame's own copy of the vertices
+        PixelRect bounds;
+    };
+
+    void Record(const DrawList& list, int width, int height);
+    bool Same(const Command& a, const Command& b) const;
+    void Add(const PixelRect& r);
+    void Simplify(int width, int height);
+
+    bool valid_ = false;
+    Color clear_;
+    int width_ = 0, height_ = 0;
+    std::vector<Command> commands_, nextCommands_;
+    std::vector<Vertex> vertices_, nextVertices_;
+    std::vector<PixelRect> damage_;
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/render/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/render/rasterizer.h"
+#include "render_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 96, kH = 80;
+
+// A texture whose every texel differs, so any change in where or how it is sampled shows.
+TexturePtr GradientTexture() {
+    Pixmap p(37, 23);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const auto a = static_cast<std::uint8_t>(128 + (x * 3 + y) % 128);
+            auto premul = [a](int v) { return static_cast<std::uint8_t>(v * a / 255); };
+            p.at(x, y) = Rgba8{premul(x * 7 % 256), premul(y * 11 % 256), premul((x * y) % 256), a};
+        }
+    return Texture::Create(std::move(p));
+}
+
+struct Shape {
+    float x, y, size, angle, alpha;
+    bool textured, varying;
+    std::optional<ClipRect> clip;
+};
+
+void AddShape(DrawList& list, const Shape& s, const TexturePtr& texture, int order) {
+    Vertex v[6];
+    const Vec2 local[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Vertex corner[4];
+    for (int i = 0; i < 4; ++i) {
+        const float c = std::cos(s.angle), n = std::sin(s.angle);
+        corner[i].position = {s.x + s.size * (local[i].x * c - local[i].y * n),
+                              s.y + s.size * (local[i].x * n + local[i].y * c)};
+        corner[i].uv = uv[i];
+        corner[i].color = s.varying ? Color(i * 0.3f, 1 - i * 0.2f, 0.5f, s.alpha * (0.5f + i * 0.15f))
+                                    : Color(1, 1, 1, s.alpha);
+    }
+    const int tri[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        v[i] = corner[tri[i]];
+    SortKey key;
+    key.order = order;
+    DrawCommand& c = list.Add(key, s.textured ? texture : nullptr, v, 6);
+    c.clip = s.clip;
+}
+
+DrawList ListOf(const std::vector<Shape>& shapes, const TexturePtr& texture) {
+    DrawList list;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        AddShape(list, shapes[i], texture, static_cast<int>(i));
+    list.Sort();
+    return list;
+}
+
+Shape RandomShape(std::mt19937& rng) {
+    std::uniform_real_distribution<float> x(-10, kW + 10), y(-10, kH + 10), size(2, 30), angle(0, 6.3f),
+        alpha(0.2f, 1);
+    Shape s{x(rng), y(rng), size(rng), angle(rng), alpha(rng), rng() % 4 != 0, rng() % 5 == 0, std::nullopt};
+    if (rng() % 6 == 0) s.clip = ClipRect{x(rng) * 0.5f, y(rng) * 0.5f, size(rng) * 2, size(rng) * 2};
+    return s;
+}
+
+TEST(RasterizeRegion, DrawsInsideTheRegionExactlyAsTheWholeFrameAndNothingOutside) {
+    std::mt19937 rng(7);
+    const TexturePtr texture = GradientTexture();
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 30; ++i)
+        shapes.push_back(RandomShape(rng));
+    const DrawList list = ListOf(shapes, texture);
+    const Color clear(0.1f, 0.2f, 0.3f, 1);
+    Pixmap whole(kW, kH);
+    Rasterize(list, clear, whole);
+    const Rgba8 untouched{9, 9, 9, 9};
+    for (const PixelRect& region : {PixelRect{0, 0, kW, kH}, PixelRect{13, 7, 41, 66}, PixelRect{1, 1, 2, 2},
+                                    PixelRect{-5, -5, 20, 200}, PixelRect{50, 50, 50, 60}}) {
+        Pixmap part(kW, kH, untouched);
+        RasterizeRegion(list, clear, part, region);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= region.x0 && x < region.x1 && y >= region.y0 && y < region.y1;
+                ASSERT_EQ(part.at(x, y), inside ? whole.at(x, y) : untouched)
+                    << "pixel " << x << "," << y << " region " << region.x0 << "," << region.y0;
+            }
+    }
+}
+
+// The window's loop in small: each frame redraws only its damage over the picture of the frame before,
+// and must end up with the very picture a whole redraw gives.
+TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
+    std::mt19937 rng(11);
+    const TexturePtr texture = GradientTexture();
+    const Color clear(0.1f, 0.2f, 0.3f, 1);
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 24; ++i)
+        shapes.push_back(RandomShape(rng));
+    FrameDamage damage;
+    Pixmap shown(kW, kH), whole(kW, kH);
+    long long redrawn = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        // One change at a time, of the kinds a game makes: a sprite moves, turns or fades, one appears,
+        // one goes, two swap places in the order, or nothing happens at all.
+        const std::size_t i = rng() % shapes.size();
+        switch (rng() % 7) {
+            case 0:
+                shapes[i].x += 0.37f;
+                break;
+            case 1:
+                shapes[i].angle += 0.05f;
+                break;
+            case 2:
+                shapes[i].alpha = 0.2f + static_cast<float>(rng() % 80) / 100;
+                break;
+            case 3:
+                shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(i), RandomShape(rng));
+                break;
+            case 4:
+                if (shapes.size() > 4) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            case 5:
+                std::swap(shapes[i], shapes[(i + 1) % shapes.size()]);
+                break;
+            default:
+                break;
+        }
+        const DrawList list = ListOf(shapes, texture);
+        for (const PixelRect& r : damage.Update(list, clear, kW, kH)) {
+            RasterizeRegion(list, clear, shown, r);
+            redrawn += r.area();
+        }
+        Rasterize(list, clear, whole);
+        ASSERT_TRUE(std::equal(shown.pixels().begin(), shown.pixels().end(), whole.pixels().begin()))
+            << "frame " << frame;
+    }
+    // Damage, not the whole screen each frame.
+    EXPECT_LT(redrawn, 300LL * kW * kH / 2);
+}
+
+TEST(FrameDamage, WhatCountsAsChanged) {
+    const TexturePtr texture = GradientTexture();
+    const Color clear(0, 0, 0, 1);
+    const Shape a{20, 20, 5, 0, 1, true, false, std::nullopt}, b{70, 60, 4, 0, 1, false, false, std::nullopt};
+    const DrawList both = ListOf({a, b}, texture);
+    const PixelRect whole{0, 0, kW, kH};
+
+    FrameDamage damage;
+    EXPECT_EQ(damage.Update(both, clear, kW, kH), std::vector<PixelRect>{whole}) << "the first frame";
+    EXPECT_TRUE(damage.Update(both, clear, kW, kH).empty()) << "the same frame again";
+
+    // b gone: its own pixels (rows from the top: y 60 +- 4 is rows 16..24), one pixel of margin around.
+    const std::vector<PixelRect> gone = damage.Update(ListOf({a}, texture), clear, kW, kH);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0], (PixelRect{65, 15, 75, 25}));
+    // Back, and a moved: a's old and new places, which touch, are one rectangle.
+    Shape moved = a;
+    moved.x += 3;
+    const std::vector<PixelRect> back = damage.Update(ListOf({moved, b}, texture), clear, kW, kH);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], (PixelRect{14, 54, 29, 66}));
+    EXPECT_EQ(back[1], (PixelRect{65, 15, 75, 25}));
+
+    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH), std::vector<PixelRect>{whole})
+        << "a new clear colour";
+    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH + 1).size(), 1u)
+        << "a new size";
+    damage.Invalidate();
+    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH), std::vector<PixelRect>{whole})
+        << "after the window lost its pixels";
+
+    // A frame that changes most of the screen is drawn whole.
+    const Shape big{kW / 2.0f, kH / 2.0f, 40, 0, 1, true, false, std::nullopt};
+    EXPECT_EQ(damage.Update(ListOf({moved, b, big}, texture), Color(1, 0, 0, 1), kW, kH),
+              std::vector<PixelRect>{whole});
+}
+
+}  // namespace
