@@ -58,8 +58,12 @@ Pixmap Paint(const art::Recipe& r) {
     return image;
 }
 
+// The sprite's size is known from its recipe; its pixels are painted when it is first drawn, so the
+// many sprites a start builds into hidden panels cost nothing until they show.
 SpritePtr MakeSprite(const std::string& name, const art::Recipe& r) {
-    auto texture = engine::Texture::Create(Paint(r), name);
+    const int w = static_cast<int>(std::lround(r.width * r.scale));
+    const int h = static_cast<int>(std::lround(r.height * r.scale));
+    auto texture = engine::Texture::CreatePainted(w, h, [recipe = &r] { return Paint(*recipe); }, name);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = std::move(texture);
@@ -143,6 +147,13 @@ Pixmap ArtLibrary::Draw(std::string_view name) {
 
 std::size_t ArtLibrary::CachedCount() {
     return Lib().cache.size();
+}
+
+std::size_t ArtLibrary::PaintedCount() {
+    std::size_t n = 0;
+    for (const auto& [name, sprite] : Lib().cache)
+        n += sprite->texture && sprite->texture->painted();
+    return n;
 }
 
 void ArtLibrary::Clear() {

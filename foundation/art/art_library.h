@@ -70,7 +70,8 @@
 //     20/26 RemoveLetter(Red) overlay/letter_badge(_red)/<L>; 21/27 Letter(Red) overlay/letter(_red)/<L>;
 //     22-25 Spade, Heart, Club, Diamond overlay/suit/<suit> (a complete card face without rank).
 //
-// Everything runs on the main thread. Each sprite has a texture of its own (no atlas). Drawing costs, in
+// Everything runs on the main thread. Each sprite has a texture of its own (no atlas), painted the first
+// time it is drawn. Drawing costs, in
 // a release build: about 2 ms a card face (under 0.1 s for all 52), 50 ms a backdrop, under 1 s for
 // every sprite; tools/art_preview --time measures them.
 #include <cstddef>
@@ -101,7 +102,9 @@ class ArtLibrary {
     // Draws the recipe into a new image without caching it (tools and tests); empty for unknown names.
     static engine::Pixmap Draw(std::string_view name);
 
-    // Sprites drawn so far; Clear forgets them (they are drawn again when asked for).
+    // Sprites asked for so far; Clear forgets them (they are made again when asked for).
     static std::size_t CachedCount();
+    // Of those, the ones whose pixels were painted: a sprite is painted when it is first drawn.
+    static std::size_t PaintedCount();
     static void Clear();
 };

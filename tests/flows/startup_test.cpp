@@ -18,6 +18,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/storage/memory_store.h"
 #include "engine/ui/event_system.h"
+#include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/avatar/avatar.h"
 #include "foundation/core/event.h"
@@ -100,6 +101,26 @@ TEST(StartupFlow, TheTitleShowsFirstThenTheLevelSceneWithInputOnAndTheMascotRead
     const std::vector<std::string> layers = {"Default", "Corvane", "Card",     "Play",   "Guide",
                                              "Slot",    "Tip",     "BonusTip", "UIFront"};
     EXPECT_EQ(engine::SortingLayers::Names(), layers);
+}
+
+// The start builds every screen and panel, but paints only the art the first screen shows; the level
+// scene's art is painted when it first shows.
+TEST(StartupFlow, TheStartPaintsOnlyTheArtItShows) {
+    ArtLibrary::Clear();
+    testing_support::HeadlessWorld world;
+    world.store().SetInt("IsTalk", 1);  // the title's talk is over
+    world.Start();
+    world.Advance(0.2);
+    ASSERT_TRUE(world.Screenshot(world.dataFolder() / "title.png"));
+    const std::size_t asked = ArtLibrary::CachedCount(), painted = ArtLibrary::PaintedCount();
+    EXPECT_TRUE(ArtLibrary::Get("bg/level")->texture->painted()) << "the title's backdrop";
+    EXPECT_GT(painted, 5u);
+    EXPECT_LT(painted, asked / 2) << painted << " of " << asked << " sprites painted for the title";
+
+    ASSERT_TRUE(world.EnterLevelScene());
+    world.Advance(0.5);
+    ASSERT_TRUE(world.Screenshot(world.dataFolder() / "level.png"));
+    EXPECT_GT(ArtLibrary::PaintedCount(), painted);
 }
 
 TEST(StartupFlow, ThePyramidControllerCountsTheStartAndCreatesTheClock) {

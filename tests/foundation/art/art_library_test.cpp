@@ -226,6 +226,19 @@ TEST(ArtLibrary, TheCacheGivesTheSameSpriteAndClearDrawsAgain) {
         << "drawing is deterministic";
 }
 
+TEST(ArtLibrary, ASpriteIsPaintedWhenFirstDrawnAndItsSizeIsKnownBefore) {
+    ArtLibrary::Clear();
+    const engine::SpritePtr backdrop = ArtLibrary::Get("bg/level");
+    EXPECT_FALSE(backdrop->texture->painted()) << "asking for a sprite paints nothing yet";
+    EXPECT_EQ(backdrop->texture->width(), 720);
+    EXPECT_EQ(backdrop->texture->height(), 1280);
+    const Pixmap& pixels = backdrop->texture->pixels();
+    EXPECT_TRUE(backdrop->texture->painted());
+    EXPECT_EQ(pixels.width(), 720);
+    EXPECT_TRUE(std::equal(pixels.pixels().begin(), pixels.pixels().end(), ArtLibrary::Draw("bg/level").pixels().begin()))
+        << "the same picture as painting it at once";
+}
+
 TEST(ArtLibrary, AnUnknownNameLogsOnceAndGivesTheMissingSprite) {
     engine::log::Capture capture;
     const engine::SpritePtr missing = ArtLibrary::Get("card/face/stars/99");
