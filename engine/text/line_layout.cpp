@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/process_reset.h"
+#include "engine/text/breaks.h"
 
 namespace engine::text {
 namespace {
@@ -38,6 +39,8 @@ struct Cluster {
 struct Paragraph {
     std::vector<StyledChar> chars;
     std::vector<Cluster> clusters;
+    // Per character: a line may start there (Unicode's line-break rules).
+    std::vector<bool> lineBreakBefore;
     int firstOrder = 0;  // order of the paragraph's first character in the whole text
 };
 
@@ -130,16 +133,24 @@ class Layouter {
 
     void BuildClusters(Paragraph& p) {
         const std::vector<FriBidiLevel> levels = BidiLevels(p.chars);
+        std::vector<char32_t> codePoints(p.chars.size());
+        for (std::size_t i = 0; i < p.chars.size(); ++i)
+            codePoints[i] = p.chars[i].cp;
+        TextBreaks breaks = FindBreaks(codePoints);
+        p.lineBreakBefore = std::move(breaks.lineBreakBefore);
         auto& clusters = p.clusters;
         for (int i = 0; i < static_cast<int>(p.chars.size()); ++i) {
             const char32_t cp = p.chars[i].cp;
             const char32_t prev = i > 0 ? p.chars[i - 1].cp : 0;
             const char32_t prev2 = i > 1 ? p.chars[i - 2].cp : 0;
-            // Marks join the character before; in Devanagari a virama also joins the next consonant into
-            // a conjunct, which must never be split or drawn apart.
+            // Clusters are Unicode's extended grapheme clusters. In Devanagari a virama also joins the
+            // next consonant into a conjunct, which must never be split or drawn apart (ICU 72 predates
+            // that rule). A space stays a cluster of its own, so a stray mark after it cannot hide it from
+            // line breaking.
             const bool conjunct =
                 IsDevanagariConsonant(cp) && (IsVirama(prev) || (prev == 0x200D && IsVirama(prev2)));
-            if (!clusters.empty() && !clusters.back().space && (ExtendsCluster(cp) || conjunct)) {
+            const bool joins = !breaks.clusterStart[static_cast<std::size_t>(i)] || conjunct;
+            if (!clusters.empty() && !clusters.back().space && joins) {
                 clusters.back().end = i + 1;
                 continue;
             }
@@ -275,17 +286,12 @@ class Layouter {
 
     // --- line breaking -------------------------------------------------------------------------------
 
-    bool CanBreakBefore(const Paragraph& p, int i) const {
+    // Unicode's line-break rules at the cluster's first character.
+    static bool CanBreakBefore(const Paragraph& p, int i) {
         const Cluster& cur = p.clusters[i];
-        const Cluster& prev = p.clusters[i - 1];
         if (cur.space) return false;
-        if (prev.space || prev.base == 0x200B) return true;
-        if ((IsCjk(prev.ownScript) || IsCjk(cur.ownScript)) && !NoBreakBefore(cur.base) &&
-            !NoBreakAfter(prev.base))
-            return true;
-        const bool hyphen = prev.base == U'-' || prev.base == 0x2010;
-        if (hyphen && i >= 2 && IsStrong(cur.ownScript) && IsStrong(p.clusters[i - 2].ownScript)) return true;
-        return false;
+        const auto at = static_cast<std::size_t>(cur.begin);
+        return at < p.lineBreakBefore.size() && p.lineBreakBefore[at];
     }
 
     // The end of the longest run of clusters from `first` that fits in `maxWidth`; at least one cluster.

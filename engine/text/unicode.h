@@ -1,7 +1,8 @@
 #pragma once
 // The few Unicode properties text layout needs for the game's twenty languages: UTF-8 decoding that never
-// fails, the script of a code point, which code points extend the cluster before them, and where a line
-// may break. Tables cover the scripts the game writes in; anything else is "Other" and still drawn.
+// fails, the script of a code point and which code points extend the cluster before them (ICU's
+// properties). Where clusters and lines break is engine/text/breaks.h. Script tables cover the scripts
+// the game writes in; anything else is "Other" and still drawn.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ std::vector<DecodedChar> DecodeUtf8(std::string_view text, int* invalid = nullpt
 void AppendUtf8(std::string& out, char32_t cp);
 
 Script ScriptOf(char32_t cp);
-// Combining marks, variation selectors and joiners: they belong to the cluster of the character before.
+// Combining and spacing marks, variation selectors, emoji modifiers and joiners (ICU's grapheme cluster
+// property Extend, SpacingMark or ZWJ): they belong to the cluster of the character before.
 bool ExtendsCluster(char32_t cp);
 bool IsVirama(char32_t cp);
 bool IsDevanagariConsonant(char32_t cp);
@@ -46,9 +48,5 @@ bool IsDevanagariConsonant(char32_t cp);
 bool IsBreakingSpace(char32_t cp);
 // Zero-width format characters that draw nothing (bidi marks, joiners, BOM).
 bool IsInvisibleFormat(char32_t cp);
-// Japanese and Chinese line-start and line-end rules: closing punctuation and small kana never start a
-// line, opening brackets never end one.
-bool NoBreakBefore(char32_t cp);
-bool NoBreakAfter(char32_t cp);
 
 }  // namespace engine::text
