@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers for the game's text formats (level files, XML values, the server's and the host's
+// replies): blanks, trimming and strict integers, in one place instead of a copy in every parser.
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// ASCII white space as the C locale knows it: space, tab, line feed, carriage return, vertical tab and
+// form feed. Never a byte of a UTF-8 sequence.
+inline constexpr std::string_view kAsciiBlanks = " \t\n\r\v\f";
+
+bool IsAsciiBlank(char c);
+
+// `text` without the characters of `blanks` at either end.
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks = kAsciiBlanks);
+
+struct IntSyntax {
+    bool plus = true;   // a leading '+' is allowed
+    bool minus = true;  // a leading '-' is allowed
+};
+
+// The whole of `text` as an int: at most one sign (as `syntax` allows), then decimal digits only, in
+// range. Nothing around it is trimmed; "", "+", "1.5", "1e3", " 7", "+-5" and "2147483648" are refused.
+std::optional<int> ParseStrictInt(std::string_view text, IntSyntax syntax = {});
+
+}  // namespace engine

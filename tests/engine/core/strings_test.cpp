@@ -1,0 +1,67 @@
+#include "engine/core/strings.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+TEST(Strings, TrimTakesBlanksOffBothEndsOnly) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {" \t\r\n\v\f", ""},
+        {"  12 ", "12"},
+        {"\r\na b\t", "a b"},
+        {"x", "x"},
+        {"\xc2\xa0x\xc2\xa0", "\xc2\xa0x\xc2\xa0"},  // a UTF-8 no-break space is not ASCII white space
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrimBlanks(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(TrimBlanks("\v 5 \f", " \t\r\n"), "\v 5 \f") << "only the blanks asked for";
+    EXPECT_TRUE(IsAsciiBlank('\f'));
+    EXPECT_FALSE(IsAsciiBlank('\0'));
+    EXPECT_FALSE(IsAsciiBlank('_'));
+}
+
+TEST(Strings, StrictIntegersAreWholeAndInRange) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+        IntSyntax syntax = {};
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
+        {"--5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"５", std::nullopt},  // a full-width digit
+        {"+7", std::nullopt, {.plus = false}},
+        {"-7", std::nullopt, {.minus = false}},
+        {"7", 7, {.plus = false, .minus = false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseStrictInt(c.text, c.syntax), c.expected) << '"' << c.text << '"';
+}
+
+}  // namespace
