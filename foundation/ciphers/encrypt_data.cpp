@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/crypto/des_cbc.h"
 #include "foundation/ciphers/cipher_keys.h"
 
@@ -19,20 +20,8 @@ std::optional<engine::DesKey> UsableKey(std::string_view sKey) {
     return key;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<std::uint8_t> ParsePair(std::string_view piece) {
-    piece = Trim(piece);
+    piece = engine::TrimBlanks(piece);
     if (piece.empty() || piece.size() > 2) return std::nullopt;
     unsigned value = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value, 16);
