@@ -2,33 +2,22 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <pugixml.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
+// Level files know spaces, tabs and line ends as blanks.
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    return engine::TrimBlanks(s, " \t\r\n");
 }
 
+// One sign at most: "+-5" is no number.
 std::optional<int> ReadInt(std::string_view item) {
-    item = Trim(item);
-    if (!item.empty() && item.front() == '+') item.remove_prefix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (item.empty() || ec != std::errc() || end != item.data() + item.size()) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(Trim(item));
 }
 
 // Comma-separated integers; an empty item after a final comma is no item, an empty one elsewhere is an

@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "is not a whole number"},
         BrokenLevel{"NumberTooLarge", With([](LevelXml& x) { x.preData = "99999999999"; }).Text(), "",
                     "PreData"},
+        BrokenLevel{"TwoSigns", With([](LevelXml& x) { x.preData = "+-5"; }).Text(), "", "is not a whole number"},
         BrokenLevel{"NoTableRow", With([](LevelXml& x) { x.kindCodes.clear(); }).Text(), "",
                     "LevelData has 2 rows"},
         BrokenLevel{"TableOf100", With([](LevelXml& x) { x.kindCodes.assign(100, 0); }).Text(), "",
