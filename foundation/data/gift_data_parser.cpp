@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
+#include "engine/core/strings.h"
 #include "foundation/data/game_tables.h"
 #include "foundation/data/gift_data.h"
 
@@ -42,16 +42,8 @@ struct ParseError {
     std::string message;
 };
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+    return engine::TrimBlanks(s);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -64,15 +56,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
+// One sign at most: "+-5" is no number.
 std::optional<int> ParseInt(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || !(text.front() == '-' || (text.front() >= '0' && text.front() <= '9')))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(Trim(text));
 }
 
 // A piece of the text for a message, cut short when long.
