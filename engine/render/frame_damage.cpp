@@ -119,10 +119,14 @@ void FrameDamage::Simplify(int width, int height) {
 
 const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color clear, int width, int height) {
     damage_.clear();
+    prefix_ = 0;
     Record(list, width, height);
     if (!valid_ || clear != clear_ || width != width_ || height != height_) {
         if (width > 0 && height > 0) damage_.push_back({0, 0, width, height});
     } else {
+        while (prefix_ < commands_.size() && prefix_ < nextCommands_.size() &&
+               Same(commands_[prefix_], nextCommands_[prefix_]))
+            ++prefix_;
         std::size_t cursor = 0;
         for (const Command& now : nextCommands_) {
             const std::size_t limit = std::min(commands_.size(), cursor + kLookAhead);

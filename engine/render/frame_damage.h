@@ -27,6 +27,9 @@ class FrameDamage {
     // clear colour.
     const std::vector<PixelRect>& Update(const DrawList& list, Color clear, int width, int height);
     void Invalidate() { valid_ = false; }
+    // How many of the last recorded frame's first commands are exactly those of the frame before it (0
+    // when the whole screen was damaged): the still layers at the bottom of the picture.
+    std::size_t unchangedPrefix() const { return prefix_; }
 
   private:
     struct Command {
@@ -49,6 +52,7 @@ class FrameDamage {
     std::vector<Command> commands_, nextCommands_;
     std::vector<Vertex> vertices_, nextVertices_;
     std::vector<PixelRect> damage_;
+    std::size_t prefix_ = 0;
 };
 
 }  // namespace engine

@@ -491,8 +491,18 @@ void RasterizeRegion(const DrawList& list, Color clear, Pixmap& target, const Pi
         Rgba8* row = target.pixels().data() + static_cast<std::size_t>(y) * target.width();
         std::fill(row + region.x0, row + region.x1, background);
     }
+    DrawCommandsInRegion(list, 0, list.commands().size(), target, area, filter);
+}
+
+void DrawCommandsInRegion(const DrawList& list, std::size_t first, std::size_t end, Pixmap& target,
+                          const PixelRect& area, TextureFilter filter) {
+    const PixelBounds region{std::clamp(area.x0, 0, target.width()), std::clamp(area.y0, 0, target.height()),
+                             std::clamp(area.x1, 0, target.width()), std::clamp(area.y1, 0, target.height())};
+    if (region.empty()) return;
     const std::vector<Vertex>& vertices = list.vertices();
-    for (const DrawCommand& command : list.commands()) {
+    const auto& commands = list.commands();
+    for (std::size_t k = first; k < std::min(end, commands.size()); ++k) {
+        const DrawCommand& command = commands[k];
         TexView tex;
         if (command.texture) {
             const Pixmap& image = command.texture->pixels();
@@ -501,9 +511,9 @@ void RasterizeRegion(const DrawList& list, Color clear, Pixmap& target, const Pi
         }
         const PixelBounds clip = ClipBounds(command.clip, target.width(), target.height());
         if (clip.empty()) continue;
-        const std::size_t end =
+        const std::size_t last =
             std::min<std::size_t>(vertices.size(), std::size_t{command.firstVertex} + command.vertexCount);
-        for (std::size_t i = command.firstVertex; i + 3 <= end; i += 3)
+        for (std::size_t i = command.firstVertex; i + 3 <= last; i += 3)
             DrawTriangle(target, clip, region, &vertices[i], command.texture ? &tex : nullptr, filter);
     }
 }

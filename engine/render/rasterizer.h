@@ -26,5 +26,9 @@ void Rasterize(const DrawList& list, Color clear, Pixmap& target,
 // pixels outside are left as they were (a window redraws only what changed).
 void RasterizeRegion(const DrawList& list, Color clear, Pixmap& target, const PixelRect& region,
                      TextureFilter filter = TextureFilter::Bilinear);
+// Draws the list's commands [first, end) over what `target` holds, inside `region` only, clearing
+// nothing: over a picture of commands [0, first) it gives what drawing them all gives.
+void DrawCommandsInRegion(const DrawList& list, std::size_t first, std::size_t end, Pixmap& target,
+                          const PixelRect& region, TextureFilter filter = TextureFilter::Bilinear);
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_feed.h"
-#include "engine/render/frame_damage.h"
+#include "engine/render/damage_painter.h"
 #include "engine/render/frame_pacing.h"
 #include "engine/render/pixmap.h"
 #include "engine/render/rasterizer.h"
@@ -54,9 +54,8 @@ struct WindowBackend::Impl {
     // The accelerated renderer; none when the game draws on the processor itself (below).
     SDL_Renderer* renderer = nullptr;
     // Drawing on the processor: the game's own rasteriser (the one screenshots are drawn with) paints
-    // the changed rectangles of `frame`, and only those go to the window's surface.
-    Pixmap frame;
-    FrameDamage damage;
+    // the changed rectangles of the picture, and only those go to the window's surface.
+    DamagePainter painter;
     bool barsStale = true;  // the whole surface, bars included, must be filled and shown again
     // Our pixels are premultiplied; SDL's own blending expects straight alpha, so where the renderer
     // cannot blend premultiplied colours, textures and vertex colours are given to it straight.
@@ -96,7 +95,7 @@ struct WindowBackend::Impl {
     // The window's pixels were lost or moved: the next frame is drawn and shown whole.
     void ForgetShown() {
         shown.Invalidate();
-        damage.Invalidate();
+        painter.Invalidate();
         barsStale = true;
     }
 
@@ -112,7 +111,7 @@ struct WindowBackend::Impl {
         const Viewport before = view;
         ForgetShown();
         view = Letterbox(outW, outH, aspectWidth, aspectHeight);
-        if (!renderer) frame = Pixmap(std::max(0, view.width), std::max(0, view.height));
+        if (!renderer) painter.Resize(view.width, view.height);
         PointerSpace space;
         space.windowSize = {static_cast<float>(winW), static_cast<float>(winH)};
         space.drawableSize = {static_cast<float>(outW), static_cast<float>(outH)};
@@ -188,8 +187,9 @@ struct WindowBackend::Impl {
 
     // Returns whether anything was shown.
     bool PresentOwnRaster(const DrawList& list, Color clear) {
-        const std::vector<PixelRect>& rects = damage.Update(list, clear, frame.width(), frame.height());
+        const std::vector<PixelRect>& rects = painter.Paint(list, clear);
         if (rects.empty() && !barsStale) return false;
+        const Pixmap& frame = painter.image();
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface) {
             static bool reported = false;
@@ -205,7 +205,6 @@ struct WindowBackend::Impl {
         if (barsStale) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         std::vector<SDL_Rect> shownRects;
         for (const PixelRect& r : rects) {
-            RasterizeRegion(list, clear, frame, r);
             // Opaque premultiplied pixels are plain colours: copied as they are, in the surface's format.
             const Rgba8* from = frame.pixels().data() + static_cast<std::size_t>(r.y0) * frame.width() + r.x0;
             auto* to = static_cast<std::uint8_t*>(surface->pixels) +

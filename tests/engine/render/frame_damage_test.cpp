@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/damage_painter.h"
 #include "engine/render/rasterizer.h"
 #include "render_fixture.h"
 
@@ -182,6 +183,43 @@ TEST(FrameDamage, WhatCountsAsChanged) {
     const Shape big{kW / 2.0f, kH / 2.0f, 40, 0, 1, true, false, std::nullopt};
     EXPECT_EQ(damage.Update(ListOf({moved, b, big}, texture), Color(1, 0, 0, 1), kW, kH),
               std::vector<PixelRect>{whole});
+}
+
+// A still backdrop with sprites moving over it, as the title has, and now and then a change at the
+// bottom (a new backdrop): the painter's picture is every frame what a whole redraw gives, while most
+// frames paint over the baked backdrop.
+TEST(DamagePainter, ThePictureIsAlwaysTheWholeFrameWithTheStillLayersBaked) {
+    std::mt19937 rng(5);
+    const TexturePtr texture = GradientTexture();
+    const Color clear(0.2f, 0.1f, 0.3f, 1);
+    Shape backdrop{kW / 2.0f, kH / 2.0f, 70, 0.1f, 1, true, false, std::nullopt};
+    std::vector<Shape> still, moving;
+    for (int i = 0; i < 6; ++i)
+        still.push_back(RandomShape(rng));
+    for (int i = 0; i < 6; ++i)
+        moving.push_back(RandomShape(rng));
+    DamagePainter painter;
+    painter.Resize(kW, kH);
+    Pixmap whole(kW, kH);
+    int framesOverABase = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        moving[rng() % moving.size()].angle += 0.07f;
+        if (frame % 97 == 50) backdrop.x += 1;  // the bottom layer changes: baked again
+        if (frame == 150) painter.Invalidate();
+        if (frame == 200) painter.Resize(kW, kH);  // the same size keeps the picture
+        std::vector<Shape> shapes{backdrop};
+        shapes.insert(shapes.end(), still.begin(), still.end());
+        shapes.insert(shapes.end(), moving.begin(), moving.end());
+        const DrawList list = ListOf(shapes, texture);
+        painter.Paint(list, clear);
+        Rasterize(list, clear, whole);
+        ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
+                               whole.pixels().begin()))
+            << "frame " << frame << " with " << painter.bakedCommands() << " commands baked";
+        framesOverABase += painter.bakedCommands() > 0;
+        EXPECT_LE(painter.bakedCommands(), 1 + still.size()) << "only layers that stay still are baked";
+    }
+    EXPECT_GT(framesOverABase, 120);
 }
 
 }  // namespace
