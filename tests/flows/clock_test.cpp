@@ -36,13 +36,7 @@ class ClockFlowTest : public ::testing::Test {
     void SetUp() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
     void TearDown() override { RatePopUpLevels::levels = RatePopUpLevels::kDefaultLevels; }
     bool StepUntil(const std::function<bool()>& condition, int limitMs = 8000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            world.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return world.StepUntil(condition, limitMs);
     }
     bool Ready() { return TimeManager::Instance() && TimeManager::Instance()->isNetworkTimeReady; }
     std::size_t ClockRequests() {

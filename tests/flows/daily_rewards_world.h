@@ -73,13 +73,7 @@ class DailyRewardsFlow : public ::testing::Test {
         return text;
     }
     bool StepUntil(const std::function<bool()>& condition, int limitMs = 8000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            world.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return world.StepUntil(condition, limitMs);
     }
     bool Shown(const std::string& name) {
         engine::GameObject* o = world.scene().FindIncludingInactive(name);

@@ -41,13 +41,7 @@ class StartupRemoteTest : public ::testing::Test {
 
     // Steps frames until the condition holds or a real-time limit above the client's time-outs passes.
     bool StepUntil(const std::function<bool()>& condition, int limitMs = 8000) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            world.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return world.StepUntil(condition, limitMs);
     }
     bool NetworkQuiet() {
         return StepUntil([] { return engine::Http::Outstanding() == 0; });

@@ -1,7 +1,9 @@
 #include "tests/support/headless_world.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 
 #include "app/scene/game_app.h"
 #include "app/scene/run_settings.h"
@@ -87,6 +89,16 @@ void HeadlessWorld::FrameWithInput() {
 void HeadlessWorld::Step() {
     if (!app_) Start();
     FrameWithInput();
+}
+
+bool HeadlessWorld::StepUntil(const std::function<bool()>& condition, int realLimitMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(realLimitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void HeadlessWorld::Advance(double seconds) {

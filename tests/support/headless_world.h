@@ -3,6 +3,7 @@
 // audio backend, the offscreen renderer and a loopback HTTP server. Tests start the game, tap objects by
 // name, advance time, and read what is on screen and in the store.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ class HeadlessWorld {
     // Runs frames of fixed length for that much game time; the device clock moves with it.
     void Advance(double seconds);
     void Step();
+    // Steps frames until `condition` holds, or false once `realLimitMs` of real time have passed: for
+    // what the loopback server answers in real time (the limit lies above the client's time-outs).
+    bool StepUntil(const std::function<bool()>& condition, int realLimitMs = 8000);
 
     // Object by path ("/Canvas/Panel/Button") or by name, active ones only.
     engine::GameObject* Find(std::string_view pathOrName);
