@@ -93,8 +93,8 @@ engine::GameObject* TipManager::MakeTipLight() {
     if (!root) return nullptr;
     engine::GameObject* light = root->CreateChild("TipLight");
     light->transform().SetLocalScale({1, 1, 1});
+    // The light carries the card art's scale itself, so its parts keep scale 1 within it.
     auto part = [](engine::GameObject& object, const char* art, int order) {
-        object.transform().SetLocalScale({Card::kArtScale, Card::kArtScale, 1});
         auto* sprite = object.AddComponent<engine::SpriteRenderer>();
         sprite->sprite = ArtLibrary::Get(art);
         sprite->SetSortingLayerName("Tip");
@@ -105,7 +105,7 @@ engine::GameObject* TipManager::MakeTipLight() {
     engine::GameObject* hand = light->CreateChild("Hand");
     part(*hand, "play/guide/hand", kHandOrder);
     // The finger's tip rests on the card's lower half.
-    hand->transform().SetLocalPosition({0.9f, -1.4f, 0});
+    hand->transform().SetLocalPosition({0.9f / Card::kArtScale, -1.4f / Card::kArtScale, 0});
     engine::GameObject* frame = light->CreateChild("Frame");
     part(*frame, "pyramid/tip/frame", kFrameOrder)->color = engine::Color(1, 1, 1, 0);
     return light;
@@ -144,7 +144,7 @@ void TipManager::RecycleList(std::vector<engine::GameObject*>& lights) {
 }
 
 void TipManager::Place(engine::GameObject& light, const Card* card, engine::Vec3 at, bool withHand) {
-    const float scale = card ? card->transform().localScale().x : 1.1f;
+    const float scale = (card ? card->transform().localScale().x : 1.1f) * Card::kArtScale;
     light.transform().SetLocalScale({scale, scale, 1});
     light.transform().SetLocalPosition({at.x, at.y, -5});
     if (card)

@@ -116,9 +116,9 @@ void BuildTipLayer(GameObject& screen, GameObject& world, GameManager& controlle
                 engine::Handle<engine::Canvas>(&OwnCanvas(*slot, "Default", 5));
 
     // Level 1's guide line, between the table and the piles.
-    GameObject& guide = Rect(screen, "Guide1", {0.5f, 0}, {0, 330}, {600, 64});
+    GameObject& guide = Rect(screen, "Guide1", {0.5f, 0}, {0, 470}, {620, 64});
     Picture(guide, "ui/panel/ribbon", true);
-    Words(guide, "Text", {0, 4}, {560, 50}, 26, "Take a card one higher or lower than the open card",
+    Words(guide, "Text", {0, 4}, {580, 50}, 23, "Take a card one above or below the open card",
           engine::Color::White(), true);
     guide.SetActive(false);
     screen.AddComponent<GameGuide>()->objGuide1 = engine::Handle<GameObject>(&guide);
