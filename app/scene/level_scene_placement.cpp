@@ -4,15 +4,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/dialogue/talk_ani.h"
 #include "foundation/displays/show_fps.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/level_scene_links.h"
 #include "levelscene/menu/menu.h"
 #include "levelscene/menu/menu_button.h"
+#include "levelscene/menu/update_reward.h"
 #include "levelscene/prefabs/level_panels.h"
 #include "levelscene/prefabs/title_prefab.h"
 #include "levelscene/settings/panel_pause.h"
@@ -72,8 +75,14 @@ void PlaceFpsReadout(engine::GameObject& canvas) {
 
 }  // namespace
 
-// The title comes first: the level group waits, hidden, until the title's Play switches to it (or the
-// intro dialogue goes straight into the first level).
+// A player's first start (or one that has not seen the intro dialogue yet) meets the title screen: the
+// level group waits, hidden, until the title's Play switches to it (or the intro dialogue goes straight
+// into the first level). Every later start opens on the level scene under the title overlay, whose Play
+// goes on into the next level. Either way one title, never two in a row.
+static bool IsLaterStart() {
+    return engine::PlayerPrefs::GetInt("First") != 0 && engine::PlayerPrefs::GetInt(TalkAni::kIsTalkKey) != 0;
+}
+
 void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/) {
     RegisterLevelScenePanels();
     RegisterRewardPanels();
@@ -88,10 +97,16 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/
     engine::GameObject* canvas = level.parent();
     if (!canvas) return;
     engine::GameObject* game = canvas->FindChild("objGame");
-    BuildTitleScreen(*canvas, {&level, game});
+    const bool laterStart = IsLaterStart();
+    // Before the start-up records this version: whether this start is an update.
+    UpdateRewardIcon::NoteUpdate();
+    engine::GameObject& title = BuildTitleScreen(*canvas, {&level, game});
+    engine::GameObject& overlay = BuildTitleOverlay(*canvas, {game});
     if (game) PlacePauseButton(*game);
     PlaceFpsReadout(*canvas);
-    level.SetActive(false);
+    title.SetActive(!laterStart);
+    overlay.SetActive(laterStart);
+    level.SetActive(laterStart);
 }
 
 }  // namespace app

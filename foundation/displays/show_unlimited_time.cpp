@@ -16,11 +16,16 @@ void ShowUnlimitedTime::OnEnable() {
 
 void ShowUnlimitedTime::ShowTimer() {
     const engine::DateTime now = engine::DeviceClock::Installed()->Now();
-    const long long elapsed =
+    long long elapsed =
         static_cast<long long>(now.dayOfYear() - engine::PlayerPrefs::GetInt("UnLimitLife_Day")) * 86400 +
         static_cast<long long>(now.hour() - engine::PlayerPrefs::GetInt("UnLimitLife_Hour")) * 3600 +
         static_cast<long long>(now.minute() - engine::PlayerPrefs::GetInt("UnLimitLife_Minute")) * 60 +
         (now.second() - engine::PlayerPrefs::GetInt("UnLimitLife_Second"));
+    // Only the day of the year is kept: a period begun late in December reads as negative in January,
+    // and counts on across the turn of the year instead of showing a countdown of months.
+    if (elapsed < 0) elapsed += (engine::DateTime::IsLeapYear(now.year() - 1) ? 366LL : 365LL) * 86400;
+    // A clock set back before the period began: it has just begun.
+    if (elapsed < 0) elapsed = 0;
     if (elapsed > 86400) {
         CancelInvoke(kRepeat);
         gameObject().SetActive(false);

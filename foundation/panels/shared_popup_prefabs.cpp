@@ -6,12 +6,15 @@
 #include "engine/anim/ui_particles.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_art.h"
 #include "foundation/panels/panel_prefabs.h"
+#include "foundation/panels/ui_guide.h"
 #include "foundation/panels/ui_successful.h"
 #include "foundation/panels/ui_tips.h"
 
@@ -165,9 +168,44 @@ engine::GameObject* BuildUITips(engine::Scene& /*scene*/, engine::GameObject* pa
     return frame.root;
 }
 
+// The guide: its one line of help, and a button that closes it. UIBase sits on it as the panel's
+// plain start step.
+engine::GameObject* BuildUIGuide(engine::Scene& /*scene*/, engine::GameObject* parent) {
+    if (!parent) {
+        engine::log::Error("UIGuide: built only under the panel root");
+        return nullptr;
+    }
+    const UIPanelFrame frame = BuildUIPanelFrame(*parent, "UIGuide", {620, 260});
+    auto* guide = AddUIPanel<UIGuide>(frame);
+    frame.root->AddComponent<UIBase>()->Init();
+    auto* line = engine::CreateUiObject(*frame.body, "Content");
+    auto& rect = engine::RectTransform::Of(*line);
+    rect.FillParent();
+    rect.SetOffsetMin({28, 96});
+    rect.SetOffsetMax({-28, -20});
+    guide->textContent = AddText(*line, 34, palette::kInk);
+    auto* ok = engine::CreateUiObject(*frame.body, "OkButton");
+    auto& okRect = engine::RectTransform::Of(*ok);
+    okRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    okRect.SetSizeDelta({220, 76});
+    okRect.SetAnchoredPosition({0, 56});
+    ok->AddComponent<engine::Image>()->SetSprite(ArtLibrary::Get("ui/button/green"));
+    auto* button = ok->AddComponent<engine::Button>();
+    button->onClick.AddListener(*guide, [guide] { guide->OnCloseButtonTaped(); });
+    // A tick, the same in every language.
+    auto* tick = engine::CreateUiObject(*ok, "Tick");
+    auto& tickRect = engine::RectTransform::Of(*tick);
+    tickRect.SetSizeDelta({56, 56});
+    auto* tickImage = tick->AddComponent<engine::Image>();
+    tickImage->SetSprite(ArtLibrary::Get("level/tick"));
+    tickImage->raycastTarget = false;
+    return frame.root;
+}
+
 }  // namespace
 
 void RegisterSharedPopupPrefabs() {
+    engine::Prefabs::Register("UIGuide", BuildUIGuide);
     engine::Prefabs::Register("UISuccessful", BuildUISuccessful);
     engine::Prefabs::Register("UITips", BuildUITips);
 }

@@ -65,8 +65,9 @@ constexpr std::array<std::string_view, kUIPanelTypeCount> kNames = {
     "UIRewardsOpen",
     "UIComplete",
     "UIFailed",
+    "UIGuide",
 };
-static_assert(static_cast<int>(UIPanelType::UIFailed) + 1 == kUIPanelTypeCount);
+static_assert(static_cast<int>(UIPanelType::UIGuide) + 1 == kUIPanelTypeCount);
 }  // namespace
 
 std::string_view UIPanelTypeName(UIPanelType type) {

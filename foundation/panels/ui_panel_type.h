@@ -66,8 +66,10 @@ enum class UIPanelType {
     UIRewardsOpen,
     UIComplete,
     UIFailed,
+    // Ours, after the framework's own members: the one-line guide (UIGuide).
+    UIGuide,
 };
-constexpr int kUIPanelTypeCount = 61;
+constexpr int kUIPanelTypeCount = 62;
 
 // The member's name as written; "" for a value outside the enumeration.
 std::string_view UIPanelTypeName(UIPanelType type);

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/anim/skeleton_graphic.h"
+#include "engine/anim/skeleton_renderer.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/ambient/drifts.h"
 #include "foundation/ambient/fades.h"
+#include "foundation/ambient/frame_loops.h"
 #include "foundation/ambient/skeleton_loops.h"
 #include "foundation/ambient/turns.h"
 #include "foundation/art/art_library.h"
@@ -24,6 +27,10 @@ using engine::RectTransform;
 using engine::Vec2;
 
 namespace {
+
+constexpr float kBeeScale = 1.6f;
+// Above the level group's canvases (orders 0 to 5), below the title overlay.
+constexpr int kBeeOrder = 8;
 
 GameObject& UiChild(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* object = engine::CreateUiObject(parent, std::move(name));
@@ -138,6 +145,30 @@ void Cow(GameObject& scenery) {
     cow.AddComponent<MainCowAni>()->sg = skeleton;
 }
 
+// The bee drawn as a world skeleton on the screens' own layer, just above the level group's canvases and
+// below the title overlay and every panel. It comes and goes over the meadow; a twinkle flickers beside it.
+void Bee(GameObject& scenery) {
+    GameObject& holder = UiChild(scenery, "Bee", {0.5f, 0.5f}, {-150, -135}, {80, 80});
+    holder.transform().SetLocalScale({kBeeScale, kBeeScale, 1});
+    GameObject* body = holder.CreateChild("Skeleton");
+    auto* skeleton = body->AddComponent<engine::SkeletonRenderer>();
+    skeleton->SetSkeletonData(BeeSkeleton());
+    skeleton->SetSortingLayerName("Default");
+    skeleton->SetSortingOrder(kBeeOrder);
+    holder.AddComponent<MainBeeAni>()->sg = skeleton;
+
+    GameObject* twinkle = body->CreateChild("Twinkle");
+    twinkle->transform().SetLocalPosition({0.24f, 0.16f, 0});
+    twinkle->transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* sprite = twinkle->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSortingLayerName("Default");
+    sprite->SetSortingOrder(kBeeOrder);
+    auto* frames = twinkle->AddComponent<SpriteAni>();
+    frames->sprite = {WidgetArt::Get("widget/spark"), ArtLibrary::Get("ui/star/filled")};
+    frames->time = 0.25f;
+    sprite->sprite = frames->sprite.front();
+}
+
 }  // namespace
 
 GameObject& BuildCoinCounter(GameObject& parent) {
@@ -181,6 +212,7 @@ GameObject& BuildLevelSceneScenery(GameObject& levelGroup) {
 
     BushWithEyes(*scenery);
     Cow(*scenery);
+    Bee(*scenery);
 
     GameObject& road = UiChild(*scenery, "Road", {0.5f, 0.5f}, {0, 0}, {720, 1280});
     Car(road, "widget/car/red", -600, -120, 200, true);

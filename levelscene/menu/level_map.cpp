@@ -1,5 +1,7 @@
 #include "levelscene/menu/level_map.h"
 
+#include "foundation/displays/show_number.h"
+
 #include <algorithm>
 #include <string>
 
@@ -32,9 +34,14 @@ void LevelMap::Refresh() {
             disc->SetSprite(ArtLibrary::Get(current ? "level/stop/current"
                                             : won   ? "level/stop/won"
                                                     : "level/stop/locked"));
+        ShowNumber* digits = stop.digits.Get();
+        if (digits) {
+            digits->gameObject().SetActive(current);
+            if (current) digits->ShowNumberValue(level);
+        }
         if (engine::Text* number = stop.number.Get()) {
             number->SetText(std::to_string(level));
-            number->gameObject().SetActive(won || current);
+            number->gameObject().SetActive(won || (current && !digits));
         }
         const int starCount = won ? progress.GetLevelStarCount(level) : 0;
         for (int k = 0; k < 3; ++k)

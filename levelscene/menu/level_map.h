@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+class ShowNumber;
+
 class LevelMap : public engine::Component {
   public:
     static constexpr int kStops = 5;
@@ -18,6 +20,8 @@ class LevelMap : public engine::Component {
         engine::Handle<engine::GameObject> root;
         engine::Handle<engine::Image> disc;
         engine::Handle<engine::Text> number;
+        // The newest level's stop shows its number in gold digits instead of the text.
+        engine::Handle<ShowNumber> digits;
         std::array<engine::Handle<engine::Image>, 3> stars;
         engine::Handle<engine::GameObject> lock;
         engine::Handle<engine::GameObject> glow;

@@ -9,11 +9,17 @@
 #include "foundation/art/palette.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/counters/strength.h"
+#include "foundation/displays/show_number.h"
+#include "foundation/displays/show_unlimited_time.h"
 #include "foundation/layout/hobbin_gift_item.h"
 #include "foundation/layout/only_one_guide.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_guide.h"
+#include "foundation/panels/ui_manager.h"
+#include "foundation/widgets/widget_art.h"
 #include "levelscene/menu/level_map.h"
 #include "levelscene/menu/menu.h"
+#include "levelscene/menu/update_reward.h"
 #include "levelscene/prefabs/ui_parts.h"
 #include "levelscene/tab/map_bottom_items.h"
 #include "localisation/multi_language.h"
@@ -36,6 +42,8 @@ using namespace ui_parts;
 constexpr int kPlayText = 80;
 constexpr int kSweetGiftText = 56;
 constexpr int kDailyVideoText = 78;
+constexpr int kLevelGoalText = 199;
+constexpr float kCoinPiggyScale = 0.6f;
 
 // Stops of the level path, from the oldest shown at the bottom to the furthest ahead at the top.
 constexpr std::array<Vec2, LevelMap::kStops> kStopAt{
@@ -54,6 +62,15 @@ void BuildStop(GameObject& path, LevelMap& map, int i) {
     stop.glow = glow;
     stop.disc = Art(*Fill(*root, "Disc"), "level/stop/won", palette::kGreenBottom);
     stop.number = LabelChild(*root, "", middle ? 58 : 44, palette::kInk.WithAlpha(0.8f));
+    if (middle) {
+        auto* row = Child(*root, "Digits", {140, 64}, {0, 2});
+        auto* digits = row->AddComponent<ShowNumber>();
+        digits->numSprite = WidgetArt::Digits();
+        digits->interval = 2;
+        for (int k = 0; k < 3; ++k)
+            digits->numImage.push_back(DigitHolder(*row, "Num" + std::to_string(k)));
+        stop.digits = digits;
+    }
     GameObject* lock = Child(*root, "Lock", {size * 0.5f, size * 0.5f}, {0, 0});
     Art(*lock, "level/lock", palette::kGreyBottom);
     stop.lock = lock;
@@ -182,7 +199,7 @@ void BuildPiggyAndGift(GameObject& level) {
                                                                  [hobbin] { hobbin->OnButtonTaped(); });
 
     // Today's videos: the count of the day and one more to watch.
-    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -105});
+    auto* video = Child(level, "DailyVideo", {130, 150}, {282, -80});
     SideIcon(*video, "VideoButton", "level/icon/video", {0, 10},
              MultiLanguage::GetLanguageStringById(kDailyVideoText), [] {
                  if (AudioManager* audio = AudioManager::instance())
@@ -190,10 +207,26 @@ void BuildPiggyAndGift(GameObject& level) {
                  if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::Video);
              });
 
-    GameObject* piggySlot = Child(level, "Piggy", {150, 170}, {282, 40});
+    GameObject* piggySlot = Child(level, "Piggy", {150, 170}, {282, 80});
     engine::RectTransform::Of(BuildPiggyItem(*piggySlot).gameObject()).SetAnchoredPosition({0, 0});
-    GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {150, 40});
+    // The coin piggy keeps coins: it sits small in the top bar between the coin and gold-card counters,
+    // clear of the side columns and the level path.
+    GameObject* coinPiggySlot = Child(level, "CoinPiggy", {150, 170}, {0, 0}, {0.5f, 1});
+    engine::RectTransform::Of(*coinPiggySlot).SetAnchoredPosition({8, -62});
+    coinPiggySlot->transform().SetLocalScale({kCoinPiggyScale, kCoinPiggyScale, 1});
     engine::RectTransform::Of(BuildPiggyBankIcon(*coinPiggySlot).gameObject()).SetAnchoredPosition({0, 0});
+}
+
+// Under the coin counter, after an update, the gift that opens the update's thank-you.
+void BuildUpdateReward(GameObject& level) {
+    auto* holder = Child(level, "UpdateReward", {100, 100}, {70, -150}, {0, 1});
+    auto* icon = holder->AddComponent<UpdateRewardIcon>();
+    engine::Button* gift =
+        ArtButton(*holder, "GiftButton", "level/icon/gift", {84, 84}, {0, 0}, [icon] { icon->Enter(); });
+    auto* badge = Child(gift->gameObject(), "Badge", {34, 34}, {32, 32});
+    Art(*badge, "level/badge", palette::kRed);
+    LabelChild(*badge, "!", 24, palette::kRedRim);
+    icon->slot = &gift->gameObject();
 }
 
 // The lives row's "+" is the lives widget's button (Strength): it opens the lives shop. The row's own
@@ -204,6 +237,16 @@ void PlaceStrength(GameObject& lives) {
         strength->strengthText = count->GetComponentInChildren<engine::Text>();
     if (GameObject* countDown = lives.FindChild("CountDown"))
         strength->timerText = countDown->GetComponentInChildren<engine::Text>();
+    // While unlimited lives last, their 24-hour countdown covers the lives countdown in the bar; it
+    // hides itself once they have run out (at once for a player who never had them).
+    GameObject* unlimited = Child(lives, "UnlimitedTime", {150, 50}, {14, 0});
+    auto* plate = unlimited->AddComponent<engine::Image>();
+    plate->SetSprite(WidgetArt::Get("widget/counter/bar"));
+    plate->SetType(engine::ImageType::Sliced);
+    plate->raycastTarget = false;
+    engine::Text* left = LabelChild(*unlimited, "", 26, palette::kInk, palette::kGoldLight);
+    unlimited->AddComponent<ShowUnlimitedTime>()->time = left;
+
     GameObject* plus = lives.FindChild("AddButton");
     auto* button = plus ? plus->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
@@ -256,7 +299,13 @@ void BuildTabBar(GameObject& level) {
 
 void BuildPlay(GameObject& level, Menu& menu) {
     auto* caption = Child(level, "LevelCaption", {380, 96}, {0, -360});
-    Art(*caption, "ui/panel/ribbon", palette::kRedBottom);
+    Art(*caption, "ui/panel/ribbon", palette::kRedBottom)->raycastTarget = true;
+    // A tap on the level's ribbon tells the level's goal in the guide panel.
+    caption->AddComponent<engine::Button>()->onClick.AddListener(menu, [] {
+        if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
+        UIGuide::contentString = MultiLanguage::GetLanguageStringById(kLevelGoalText);
+        UIManager::Instance().OpenPanel(UIPanelType::UIGuide);
+    });
     engine::Text* text = LabelChild(*caption, "", 46, palette::kRedRim);
     engine::RectTransform::Of(text->gameObject()).SetOffsetMin({0, 12});
     menu.textLevel = text;
@@ -298,6 +347,7 @@ void BuildLevelSceneContent(GameObject& level) {
     GameObject& lives = BuildTopLivesItem(level);
     engine::RectTransform::Of(lives).SetAnchoredPosition({0, -150});
     PlaceStrength(lives);
+    BuildUpdateReward(level);
 
     auto* coins = Child(level, "GemEndPos", {10, 10}, {-240, 580});
     auto* end = coins->AddComponent<GemEndPos>();

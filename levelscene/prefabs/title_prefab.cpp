@@ -1,17 +1,25 @@
 #include "levelscene/prefabs/title_prefab.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefabs.h"
+#include "engine/ui/canvas.h"
+#include "foundation/ambient/frame_loops.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
+#include "foundation/data/level_data_manager.h"
 #include "foundation/dialogue/talk_ani.h"
+#include "foundation/displays/show_num.h"
+#include "foundation/widgets/widget_art.h"
 #include "levelscene/decorations/decorations.h"
 #include "levelscene/prefabs/ui_parts.h"
 #include "levelscene/titles/main_scene.h"
 #include "levelscene/titles/start_game_panel.h"
+#include "levelscene/titles/title_overlay_parts.h"
+#include "localisation/change_pos_by_language.h"
 #include "localisation/device_language.h"
 #include "localisation/multi_language.h"
 #include "localisation/scene_fonts.h"
@@ -24,6 +32,9 @@ using namespace ui_parts;
 
 constexpr int kPlayText = 80;
 constexpr int kMoreGamesText = 153;
+constexpr int kLevelText = 89;
+// Arabic's place in the table order of ChangePosByLanguage's positions.
+constexpr std::size_t kArabicPosition = 3;
 
 TalkDevice TalkDeviceOf(SystemLanguage language) {
     switch (language) {
@@ -81,6 +92,13 @@ void BuildTalk(GameObject& title) {
         talk->slot[k] = bubble;
         talk->text.push_back(text);
     }
+}
+
+// Places the object at `at` for every language but Arabic, where it stands mirrored.
+void MirrorForArabic(GameObject& object, Vec2 at) {
+    auto* place = object.AddComponent<ChangePosByLanguage>();
+    place->pos.assign(ChangePosByLanguage::kLanguageCount, {at.x, at.y, 0});
+    place->pos[kArabicPosition] = {-at.x, at.y, 0};
 }
 
 }  // namespace
@@ -142,4 +160,89 @@ GameObject& BuildTitleScreen(GameObject& canvas, const std::vector<GameObject*>&
 
     BuildTalk(*title);
     return *title;
+}
+
+GameObject& BuildTitleOverlay(GameObject& canvas, const std::vector<GameObject*>& hideWith) {
+    RegisterTitleCard();
+    GameObject* root = Fill(canvas, "StartGamePanel");
+    // Over the level scene, under both panel frameworks: the day's popups open above it.
+    auto* layer = root->AddComponent<engine::Canvas>();
+    layer->overrideSorting = true;
+    layer->SetSortingLayerName("Default");
+    layer->SetSortingOrder(kTitleOverlayOrder);
+    // The overlay's own dimming, which fades on Play; it also keeps taps off the level scene below.
+    Tint(*root, palette::kMask)->raycastTarget = true;
+    auto* overlay = root->AddComponent<StartGamePanel>();
+    auto* guard = root->AddComponent<HideWhenShown>();
+    for (GameObject* group : hideWith)
+        if (group) guard->groups.emplace_back(group);
+
+    // The rain: rows of cards fall across the whole screen behind the panel.
+    GameObject* mask = Child(*root, "Mask", {720, 1280}, {0, 0});
+    mask->transform().SetLocalScale({1.3f, 1.45f, 1});
+    overlay->transformMask = mask;
+
+    // The panel: a table frame (taller on screens narrower than 9:16) with the logo over its top, the
+    // next level on a pulsing badge, and Play.
+    GameObject* panel = Child(*root, "Panel", {480, TableFrame::kDesignHeight}, {0, -30});
+    Art(*panel, "ui/panel", palette::kPanel);
+    panel->AddComponent<TableFrame>();
+    overlay->panel = panel;
+
+    auto* logo = Child(*panel, "Logo", {560, 205}, {0, 300});
+    Art(*logo, "level/logo", palette::kRedBottom);
+
+    // A card charm hanging from the frame's corner, swinging.
+    auto* charm = Child(*panel, "Charm", {66, 92}, {188, 236}, {0.5f, 0.5f});
+    engine::RectTransform::Of(*charm).SetPivot({0.5f, 1});
+    Art(*charm, "card/face/hearts/1", palette::kCream);
+    auto* swing = charm->AddComponent<Swing>();
+    swing->angle = 10;
+    swing->time = 0.7f;
+
+    // The teaser of the pyramid mode's flight, once that mode has shown it.
+    auto* teaser = Child(*panel, "UFOIcon", {96, 96}, {-185, 200});
+    auto* ufo = Child(*teaser, "UFO", {96, 96}, {0, 0});
+    Art(*ufo, "level/ufo", palette::kBlueBottom);
+    teaser->AddComponent<UFOIcon>()->ufoIcon = ufo;
+    // Read right to left, the panel's corners swap: the teaser on the right, the charm on the left.
+    MirrorForArabic(*teaser, {-185, 200});
+    MirrorForArabic(*charm, {188, 236});
+
+    auto* badge = Child(*panel, "LevelBadge", {300, 150}, {0, 90});
+    Art(*badge, "ui/panel/ribbon", palette::kRedBottom);
+    auto* caption = Child(*badge, "Caption", {280, 44}, {0, 36});
+    LabelChild(*caption, MultiLanguage::GetLanguageStringById(kLevelText), 30, palette::kRedRim);
+    auto* digits = Child(*badge, "Digits", {260, 64}, {0, -16});
+    auto* show = digits->AddComponent<ShowNum>();
+    show->numSprite = WidgetArt::Digits();
+    show->interval = 2;
+    for (int i = 0; i < 3; ++i) {
+        show->numImage.push_back(DigitHolder(*digits, "Num" + std::to_string(i)));
+    }
+    digits->AddComponent<NextLevelDigits>()->digits = show;
+    badge->AddComponent<HardLevelAni>();
+
+    // Three stars under the badge twinkle in turn.
+    auto* stars = Child(*panel, "Stars", {240, 60}, {0, -20});
+    const std::vector<engine::SpritePtr> twinkle = {ArtLibrary::Get("ui/star/filled"),
+                                                    ArtLibrary::Get("ui/star/empty")};
+    for (int k = 0; k < 3; ++k) {
+        auto* star =
+            Child(*stars, "Star" + std::to_string(k), {k == 1 ? 60.0f : 48.0f, k == 1 ? 60.0f : 48.0f},
+                  {(static_cast<float>(k) - 1) * 80, k == 1 ? 6.0f : 0.0f});
+        auto* frames = star->AddComponent<ImageAni>();
+        frames->image = Art(*star, "ui/star/filled");
+        // Each star a step behind the one before it.
+        frames->sprite = {twinkle[0], twinkle[0], twinkle[1]};
+        std::rotate(frames->sprite.begin(), frames->sprite.begin() + k, frames->sprite.end());
+        frames->time = 0.4f;
+    }
+
+    engine::Button* play = ArtButton(*panel, "PlayButton", "ui/button/green", {330, 118}, {0, -150},
+                                     [overlay] { overlay->ButtonPlay(); });
+    engine::Text* label = LabelChild(play->gameObject(), MultiLanguage::GetLanguageStringById(kPlayText), 56,
+                                     palette::kGreenRim);
+    engine::RectTransform::Of(label->gameObject()).SetOffsetMin({0, 8});
+    return *root;
 }

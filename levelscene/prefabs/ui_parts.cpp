@@ -1,5 +1,7 @@
 #include "levelscene/prefabs/ui_parts.h"
 
+#include "foundation/widgets/widget_art.h"
+
 #include "foundation/panels/panel_art.h"
 #include "foundation/art/palette.h"
 #include "localisation/multi_language.h"
@@ -26,6 +28,14 @@ engine::GameObject* Fill(engine::GameObject& parent, std::string name) {
 engine::Image* Art(engine::GameObject& object, std::string_view art, engine::Color fallback) {
     auto* image = object.AddComponent<engine::Image>();
     UsePanelArt(*image, art, fallback);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* DigitHolder(engine::GameObject& parent, std::string name) {
+    engine::GameObject* holder = Child(parent, std::move(name), {44, 60}, {0, 0});
+    auto* image = holder->AddComponent<engine::Image>();
+    image->SetSprite(WidgetArt::Get("widget/digit/0"));
     image->raycastTarget = false;
     return image;
 }

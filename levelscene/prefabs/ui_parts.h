@@ -33,6 +33,9 @@ engine::Text* LabelChild(engine::GameObject& parent, std::string text, int size,
 engine::Button* ArtButton(engine::GameObject& parent, std::string name, std::string_view art,
                           engine::Vec2 size, engine::Vec2 at, std::function<void()> onPress);
 
+// A holder of one gold digit picture (44 x 60) for the digit displays, showing 0 until they set it.
+engine::Image* DigitHolder(engine::GameObject& parent, std::string name);
+
 // The text of that id in the player's language.
 std::string Text(int id);
 // A panel's red ribbon title across the top of its body.

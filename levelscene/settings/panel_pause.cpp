@@ -1,5 +1,7 @@
 #include "levelscene/settings/panel_pause.h"
 
+#include "levelscene/menu/update_reward.h"
+
 #include <algorithm>
 #include <string>
 
@@ -282,6 +284,8 @@ void PanelPassVideo::Exit() {
 
 void PanelUpdateVersion::ButtonAwesome() {
     ExitTop();
+    // The update's reward is handed over once: the level scene's gift for it goes.
+    UpdateRewardIcon::Taken();
     // Delayed calls go on while the closed panel is hidden.
     Invoke("Reward", kPopupDelaySeconds, [] {
         PanelBonusGet::normalBonus = {};

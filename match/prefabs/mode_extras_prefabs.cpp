@@ -3,14 +3,20 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/counters/gold.h"
+#include "foundation/displays/show_sprite_num.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/widgets/widget_art.h"
 #include "localisation/multi_language.h"
 #include "match/banner/booster_images.h"
+#include "match/board/corvane.h"
+#include "match/board/stock_count.h"
 #include "match/boosters/booster_item_corvane.h"
 #include "match/boosters/coin_item.h"
 #include "match/boosters/free_joker.h"
@@ -28,6 +34,11 @@ using play_ui::Label;
 using play_ui::Picture;
 
 namespace {
+
+// The stock's digits: the row's pitch (0.4 of its own units) at 60 canvas units a unit, under the stock.
+constexpr float kDigitPitch = 0.4f;
+constexpr float kStockDigitScale = 60;
+constexpr float kStockCountY = -100;
 
 constexpr int kTextFree = 19;
 constexpr int kBoosterKinds = 7;
@@ -217,6 +228,32 @@ void BuildFireworks(GameObject& game) {
 
 }  // namespace
 
+// The stock's count under its place on the bottom row, as world digits over the cards' layers.
+void BuildStockCount(GameObject& game) {
+    auto* board = game.GetComponent<Corvane>();
+    GameObject* world = board ? board->objWorld : nullptr;
+    if (!world || !board->transformLeftStartPos) {
+        engine::log::Error("mode extras: no board world for the stock count");
+        return;
+    }
+    const engine::Vec3 stock = board->transformLeftStartPos->localPosition();
+    GameObject* holder = world->CreateChild("StockCount");
+    holder->transform().SetLocalPosition(
+        {stock.x - kDigitPitch * kStockDigitScale / 2, stock.y + kStockCountY, 0});
+    holder->transform().SetLocalScale({kStockDigitScale, kStockDigitScale, 1});
+    GameObject* row = holder->CreateChild("Digits");
+    auto* digits = row->AddComponent<ShowSpriteNum>();
+    digits->numSprite = WidgetArt::Digits();
+    for (int i = 0; i < 3; ++i) {
+        auto* digit = row->CreateChild("Num" + std::to_string(i))->AddComponent<engine::SpriteRenderer>();
+        digit->SetSortingLayerName("Play");
+        digits->num.push_back(digit);
+    }
+    auto* count = holder->AddComponent<StockCount>();
+    count->board = board;
+    count->digits = digits;
+}
+
 void BuildModeExtras(GameObject& game) {
     BuildPandaBoosters(game);
     if (GameObject* bar = game.FindChild("BoosterBar")) {
@@ -227,4 +264,5 @@ void BuildModeExtras(GameObject& game) {
     BuildItemStore(game);
     DressCoinCounter(game);
     BuildFireworks(game);
+    BuildStockCount(game);
 }

@@ -2,6 +2,8 @@
 // the booster bar with charges and with coins, the idle hint, a tutorial level, and the fireworks.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -152,6 +154,30 @@ TEST_F(PlayFlow, AScoredRunLandsItsPointsChainAndStars) {
     EXPECT_EQ(score->Score(), 165);
     EXPECT_EQ(LevelDataManager::Instance().CurrentScore(), 165);
     EXPECT_EQ(stars->starCount, 1);
+}
+
+// Under the stock's place its count in gold digits follows every draw and hides with the last card.
+TEST_F(PlayFlow, TheStockCountFollowsTheDrawsAndHidesWhenTheStockIsEmpty) {
+    Corvane& board = StartAt(1);
+    engine::GameObject* digits = world.Find("/CorvaneBoard/StockCount/Digits");
+    ASSERT_NE(digits, nullptr);
+    const auto shownDigits = [&] {
+        int n = 0;
+        for (std::size_t i = 0; i < digits->childCount(); ++i)
+            n += digits->child(i)->activeSelf();
+        return n;
+    };
+    ASSERT_EQ(board.leftCards.size(), 2u);
+    EXPECT_EQ(shownDigits(), 1);
+    const auto two = digits->child(0)->GetComponent<engine::SpriteRenderer>()->sprite;
+    board.OnButtonLeftToRerversTaped();
+    world.Advance(1.0);
+    ASSERT_EQ(board.leftCards.size(), 1u);
+    EXPECT_NE(digits->child(0)->GetComponent<engine::SpriteRenderer>()->sprite, two);
+    board.OnButtonLeftToRerversTaped();
+    world.Advance(1.0);
+    ASSERT_TRUE(board.leftCards.empty());
+    EXPECT_FALSE(digits->activeSelf());
 }
 
 TEST_F(PlayFlow, TheUndoButtonSpendsAChargeThenCoinsAtAClimbingPrice) {

@@ -165,6 +165,13 @@ bool HeadlessWorld::EnterLevelScene() {
     }
     // The title's play button pops in 0.8 s after the title shows.
     Advance(1);
+    if (engine::GameObject* overlay = Find("/Canvas/StartGamePanel")) {
+        // A later start opens on the level scene under the title overlay, whose Play goes on into a
+        // level: these flows want the level scene itself, so the overlay is set aside unpressed.
+        overlay->SetActive(false);
+        Advance(1.5);
+        return Find("/Canvas/objLevel") != nullptr;
+    }
     if (!TapObject("/Canvas/MainScene/PlayButton")) return false;
     // The fade takes 0.5 s; the level scene gives input back once its (empty) star flight has ended.
     Advance(1.5);

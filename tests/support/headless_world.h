@@ -92,7 +92,8 @@ class HeadlessWorld {
     // From the title into the level scene, as a player does: the title's Play once it has popped in,
     // then the fade and the level scene's popup chain, until the level scene takes taps. Starts the game
     // when it has not started, with the title's intro dialogue counted as seen. False when the title's button
-    // or the level scene does not come.
+    // or the level scene does not come. On a later start (a store that has started before) the game opens
+    // on the level scene under the title overlay; the overlay is then set aside without its Play.
     bool EnterLevelScene();
 
     // Renders the present frame and writes it as PNG.

@@ -57,6 +57,19 @@ TEST_F(UnlimitedTime, FirstRunKeysHideItAtOnceSaveInTheYearsFirstSecond) {
     EXPECT_EQ(newYear.time->text(), "00:00:00");
 }
 
+// Only the day of the year is kept: a period begun on New Year's Eve goes on counting into January.
+TEST_F(UnlimitedTime, APeriodBegunOnNewYearsEveCountsOnAcrossTheYear) {
+    world.store.SetInt("UnLimitLife_Day", engine::DateTime(2024, 12, 31, 23, 0, 0).dayOfYear());
+    world.store.SetInt("UnLimitLife_Hour", 23);
+    world.store.SetInt("UnLimitLife_Minute", 0);
+    world.store.SetInt("UnLimitLife_Second", 0);
+    world.clock.SetNow(engine::DateTime(2025, 1, 1, 1, 0, 0));
+    ShowUnlimitedTime& countdown = Countdown();
+    world.Boot();
+    EXPECT_TRUE(countdown.gameObject().activeSelf());
+    EXPECT_EQ(countdown.time->text(), "22:00:00");
+}
+
 TEST(FrameRate, HiddenReadoutCountsNothingYetSetsTheTarget) {
     widgets_test::WidgetWorld world;
     engine::GameObject& object = world.Ui("FPS");

@@ -1,0 +1,131 @@
+// Which title a start meets: the title screen on a player's first start, the title overlay over the level
+// scene on every later one, its card rain and decorations, and its Play going on into the next level.
+// Set CORVANE_SHOTS to a folder to keep the overlay's frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/storage/memory_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/data/level_data_manager_cv.h"
+#include "foundation/scene/scene_mngr.h"
+#include "levelscene/decorations/decorations.h"
+#include "tests/support/headless_world.h"
+
+namespace {
+
+using testing_support::HeadlessWorld;
+
+std::filesystem::path ShotDir() {
+    const char* dir = std::getenv("CORVANE_SHOTS");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+}
+
+// The store of a player who has started the game before, with `open` levels open.
+void StartedBefore(engine::MemoryStore& saved, int open) {
+    HeadlessWorld first;
+    first.store().SetInt("IsTalk", 1);
+    first.Start();
+    first.Advance(0.5);
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(open);
+    saved.CopyFrom(first.store());
+}
+
+int ActiveChildren(const engine::GameObject& parent) {
+    int n = 0;
+    for (std::size_t i = 0; i < parent.childCount(); ++i)
+        n += parent.child(i)->activeSelf();
+    return n;
+}
+
+}  // namespace
+
+TEST(TitleStarts, AFirstStartMeetsTheTitleScreenAloneAndItsPlayLeadsToTheLevelScene) {
+    HeadlessWorld world;
+    world.store().SetInt("IsTalk", 1);
+    world.Start();
+    world.Advance(1);
+    EXPECT_NE(world.Find("/Canvas/MainScene/PlayButton"), nullptr);
+    EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
+    EXPECT_EQ(world.Find("/Canvas/objLevel"), nullptr);
+    ASSERT_TRUE(world.TapObject("/Canvas/MainScene/PlayButton"));
+    world.Advance(1.5);
+    EXPECT_NE(world.Find("/Canvas/objLevel"), nullptr);
+    EXPECT_EQ(world.Find("/Canvas/MainScene"), nullptr);
+    // The overlay never follows the title screen.
+    world.Advance(2);
+    EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
+}
+
+TEST(TitleStarts, ALaterStartOpensOnTheLevelSceneUnderTheOverlayWithItsCardRain) {
+    engine::MemoryStore saved;
+    StartedBefore(saved, 12);
+    HeadlessWorld world;
+    world.store().CopyFrom(saved);
+    world.store().SetInt("UFO", 1);
+    world.Start();
+    world.Advance(0.1);
+    EXPECT_EQ(world.Find("/Canvas/MainScene"), nullptr);
+    EXPECT_NE(world.Find("/Canvas/objLevel"), nullptr);
+    engine::GameObject* mask = world.Find("/Canvas/StartGamePanel/Mask");
+    ASSERT_NE(mask, nullptr);
+    // Four rows of three at once, one row more every 1.5 s; each card is gone once it has landed.
+    EXPECT_EQ(ActiveChildren(*mask), 12);
+    world.Advance(1.5);
+    EXPECT_GE(ActiveChildren(*mask), 13);
+    world.Advance(12);
+    EXPECT_LE(ActiveChildren(*mask), 30);
+    EXPECT_GE(ActiveChildren(*mask), 6);
+
+    // The next level in digits on the badge, the teaser shown with the pyramid's flag set.
+    engine::GameObject* digits = world.Find("/Canvas/StartGamePanel/Panel/LevelBadge/Digits");
+    ASSERT_NE(digits, nullptr);
+    EXPECT_TRUE(digits->FindChild("Num0")->activeSelf());
+    EXPECT_TRUE(digits->FindChild("Num1")->activeSelf());
+    EXPECT_FALSE(digits->FindChild("Num2")->activeSelf());
+    EXPECT_NE(world.Find("/Canvas/StartGamePanel/Panel/UFOIcon/UFO"), nullptr);
+    // The charm swings.
+    engine::GameObject* charm = world.Find("/Canvas/StartGamePanel/Panel/Charm");
+    ASSERT_NE(charm, nullptr);
+    const float z0 = charm->transform().localEulerAngles().z;
+    world.Advance(0.35);
+    EXPECT_NE(charm->transform().localEulerAngles().z, z0);
+    // The stars under the badge twinkle: each shows both its pictures within one turn of 1.2 s.
+    engine::GameObject* star = world.Find("/Canvas/StartGamePanel/Panel/Stars/Star0");
+    ASSERT_NE(star, nullptr);
+    std::set<const void*> shown;
+    for (int i = 0; i < 7; ++i) {
+        shown.insert(star->GetComponent<engine::Image>()->sprite().get());
+        world.Advance(0.2);
+    }
+    EXPECT_EQ(shown.size(), 2u);
+    world.Screenshot(ShotDir() / "title_overlay.png");
+
+    // Play: the overlay shrinks away and, with twelve open levels, the level start panel opens.
+    ASSERT_TRUE(world.TapObject("/Canvas/StartGamePanel/Panel/PlayButton"));
+    world.Advance(1);
+    EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
+    const auto panels = world.ActivePanels();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "UIPlayGoal"), panels.end());
+}
+
+TEST(TitleStarts, TheOverlaysPlayWithFewLevelsOpenGoesStraightIntoTheLevelAndNeverComesBack) {
+    engine::MemoryStore saved;
+    StartedBefore(saved, 3);
+    HeadlessWorld world;
+    world.store().CopyFrom(saved);
+    world.Start();
+    world.Advance(1);
+    EXPECT_EQ(world.Find("/Canvas/StartGamePanel/Panel/UFOIcon/UFO"), nullptr);
+    ASSERT_TRUE(world.TapObject("/Canvas/StartGamePanel/Panel/PlayButton"));
+    world.Advance(2);
+    EXPECT_NE(world.Find("/Canvas/objGame"), nullptr);
+    EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
+    EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
+}
