@@ -217,9 +217,9 @@ void BuildPiggyAndGift(GameObject& level) {
     engine::RectTransform::Of(BuildPiggyBankIcon(*coinPiggySlot).gameObject()).SetAnchoredPosition({0, 0});
 }
 
-// Under the coin counter, after an update, the gift that opens the update's thank-you.
+// Right of the lives row, after an update, the gift that opens the update's thank-you.
 void BuildUpdateReward(GameObject& level) {
-    auto* holder = Child(level, "UpdateReward", {100, 100}, {70, -150}, {0, 1});
+    auto* holder = Child(level, "UpdateReward", {100, 100}, {-75, -150}, {1, 1});
     auto* icon = holder->AddComponent<UpdateRewardIcon>();
     engine::Button* gift =
         ArtButton(*holder, "GiftButton", "level/icon/gift", {84, 84}, {0, 0}, [icon] { icon->Enter(); });

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/storage/memory_store.h"
@@ -90,6 +91,15 @@ TEST(TitleStarts, ALaterStartOpensOnTheLevelSceneUnderTheOverlayWithItsCardRain)
     EXPECT_TRUE(digits->FindChild("Num1")->activeSelf());
     EXPECT_FALSE(digits->FindChild("Num2")->activeSelf());
     EXPECT_NE(world.Find("/Canvas/StartGamePanel/Panel/UFOIcon/UFO"), nullptr);
+    // The badge pulses every 2 s, the first time after 1 s.
+    engine::GameObject* badge = world.Find("/Canvas/StartGamePanel/Panel/LevelBadge");
+    ASSERT_NE(badge, nullptr);
+    float largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        largest = std::max(largest, badge->transform().localScale().x);
+        world.Advance(0.05);
+    }
+    EXPECT_GT(largest, 1.15f);
     // The charm swings.
     engine::GameObject* charm = world.Find("/Canvas/StartGamePanel/Panel/Charm");
     ASSERT_NE(charm, nullptr);
@@ -128,4 +138,20 @@ TEST(TitleStarts, TheOverlaysPlayWithFewLevelsOpenGoesStraightIntoTheLevelAndNev
     EXPECT_NE(world.Find("/Canvas/objGame"), nullptr);
     EXPECT_EQ(SceneMngr::currentScene, CurrentScene::Game);
     EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
+}
+
+// Read right to left, the overlay's corners swap: the teaser stands on the right, the charm on the left.
+TEST(TitleStarts, InArabicTheOverlaysCornersAreMirrored) {
+    engine::MemoryStore saved;
+    StartedBefore(saved, 8);
+    saved.SetString("Language", "Arabic");
+    HeadlessWorld world;
+    world.store().CopyFrom(saved);
+    world.Start();
+    world.Advance(0.2);
+    engine::GameObject* teaser = world.Find("/Canvas/StartGamePanel/Panel/UFOIcon");
+    engine::GameObject* charm = world.Find("/Canvas/StartGamePanel/Panel/Charm");
+    ASSERT_TRUE(teaser && charm);
+    EXPECT_GT(teaser->transform().localPosition().x, 0);
+    EXPECT_LT(charm->transform().localPosition().x, 0);
 }
