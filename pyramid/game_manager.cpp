@@ -184,9 +184,10 @@ void GameManager::ResetData() {
     // (The switch back to the level scene shows the match mode's screens again.)
     if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(false);
     if (engine::GameObject* root = world.Get()) root->SetActive(false);
-    // The pyramid level map is not in this scene: leaving a pyramid level returns to the match mode's
-    // level scene, and with it to the match mode.
-    SceneMngr::currrentGame = CurrentGame::Corvane;
+    // Without the pyramid level map in the scene, leaving a pyramid level returns to the match mode's
+    // level scene, and with it to the match mode; with it the mode stays until the map's home button.
+    const SceneManager* switcher = SceneManager::instance();
+    if (!switcher || switcher->levelGo.empty()) SceneMngr::currrentGame = CurrentGame::Corvane;
 }
 
 void GameManager::LeaveWithNotice(const std::string& reason) {

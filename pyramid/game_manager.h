@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/time/routine.h"
+#include "foundation/panels/panel_type.h"
 #include "foundation/scene/pyramid_controller.h"
 #include "pyramid/board/board.h"
 
@@ -150,6 +151,8 @@ class GameManager : public PyramidController {
     std::vector<pyramid::Card*>& tipCardViews() { return views_; }
     int cardValueAdd = 0;
     bool canTouchUI = false;
+    // The level just won was the newest open one; the pyramid won panel opens the next level for it.
+    bool passedNewestLevel = false;
     bool started() const { return started_; }
 
     // Set by the scene.
@@ -163,6 +166,8 @@ class GameManager : public PyramidController {
         textLevel, textStreak, textUndoPrice;
 
   private:
+    // The pyramid mode's own level-end panel of that type, where the scene has it; false when not.
+    static bool OpenPyramidPanel(PanelType type);
     engine::Routine StartSequence(float wait);
     engine::Routine PassSequence();
     engine::Routine OnPass();

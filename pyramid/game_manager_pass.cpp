@@ -84,10 +84,12 @@ engine::Routine GameManager::PassSequence() {
     // Stars are recorded, and the next level opened, once: when the level is won.
     if (!starsRecorded_) {
         starsRecorded_ = true;
+        passedNewestLevel = levels.OpenLevelsCount() <= level_;
         levels.SetLevelStarCount(level_, currentStarCount);
         if (levels.OpenLevelsCount() < level_ + 1) levels.SetOpenLevelsCount(level_ + 1);
     }
-    UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
+    // The pyramid mode's own won panel when the scene has it, else the shared one.
+    if (!OpenPyramidPanel(PanelType::PanelPass)) UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
 }
 
 void GameManager::AddEndBonus(int points) {

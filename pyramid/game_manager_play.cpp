@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefabs.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -46,6 +47,15 @@ void ShowSlot(const engine::Handle<engine::Text>& handle, bool show) {
 }
 
 }  // namespace
+
+// The pyramid mode's own level-end panels (first framework) open where the scene has them.
+bool GameManager::OpenPyramidPanel(PanelType type) {
+    PanelManager* panels = PanelManager::instance();
+    if (!panels || !engine::Prefabs::Has(std::string(PanelTypeName(type)))) return false;
+    panels->EnterPanel(type);
+    return true;
+}
+
 
 void GameManager::Update() {
     clock_ += engine::Time::deltaTime();
@@ -393,7 +403,7 @@ void GameManager::Fail() {
 
 engine::Routine GameManager::FailSequence() {
     co_await engine::Wait(0.25f);
-    UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
+    if (!OpenPyramidPanel(PanelType::PanelFail)) UIManager::Instance().OpenPanel(UIPanelType::UIFailed);
     co_await engine::Wait(0.5f);
     RecycleAllCard();
 }

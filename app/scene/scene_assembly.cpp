@@ -113,7 +113,8 @@ void BuildScene(engine::Scene& scene) {
     mngr->eventSystem = engine::Handle<engine::EventSystem>(eventSystem);
     // The scene's two fonts: each chain draws every script of the text table.
     SceneFonts::Install(*mngr);
-    // The pyramid mode's screens are not in this scene: its switcher holds empty groups and records Main.
+    // The pyramid mode's switcher: its level map and play screen come below; nothing shows them at the
+    // start, so it records Main.
     auto* switcher = managers->CreateChild("SceneManager")->AddComponent<SceneManager>();
     auto* pyramidController = managers->CreateChild("GameManager")->AddComponent<GameManager>();
     BuildAvatar(game, *managers);
@@ -136,6 +137,7 @@ void BuildScene(engine::Scene& scene) {
 
     // The pyramid mode's play screen, the switcher's play group, above the two screens.
     pyramid::BuildPyramidScreen(*canvas, *pyramidController, *switcher);
+    PlacePyramidMap(*canvas, *switcher);
 
     // Both panel frameworks open their panels above the two screens and below the fade.
     if (GameObject* panelRoot = BuildPanelManager(*canvas)) PlaceMapPanels(*panelRoot);

@@ -3,6 +3,8 @@
 // in this order: the two screens, the managers, then the placements, then the panel roots.
 #include "engine/core/game_object.h"
 
+class SceneManager;
+
 namespace app {
 
 // The level scene's group "objLevel" and the game's group "objGame", both children of the canvas.
@@ -27,5 +29,7 @@ void PlaceDailyRewards(engine::GameObject& level);
 // The level map's panels that must lie under the first framework's root (its login calendar shares its
 // name with the level scene's).
 void PlaceMapPanels(engine::GameObject& panelManager);
+// The pyramid mode's level map (the pyramid switcher's level-map group) and its level-end panels.
+void PlacePyramidMap(engine::GameObject& canvas, SceneManager& switcher);
 
 }  // namespace app

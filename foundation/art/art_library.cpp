@@ -39,6 +39,7 @@ struct Library {
         art::AddPyramidRecipes(book);
         art::AddBoxRecipes(book);
         art::AddPyramidPlayRecipes(book);
+        art::AddPyramidMapRecipes(book);
     }
 };
 

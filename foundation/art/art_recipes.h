@@ -43,6 +43,8 @@ void AddPyramidRecipes(RecipeBook& book);
 void AddBoxRecipes(RecipeBook& book);
 // The pyramid play screen's tutorial hints, combo reward bar and card-bonus meter.
 void AddPyramidPlayRecipes(RecipeBook& book);
+// The pyramid level map's desert, buttons, stars, avatar pin and chests.
+void AddPyramidMapRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

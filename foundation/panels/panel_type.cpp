@@ -61,8 +61,11 @@ constexpr std::array<std::string_view, kPanelTypeCount> kNames = {
     "FreeCoinsAndBoosters",
     "BuyClothes",
     "BoxAgain",
+    "PanelPass",
+    "PanelFail",
+    "PanelRetry",
 };
-static_assert(static_cast<int>(PanelType::BoxAgain) + 1 == kPanelTypeCount);
+static_assert(static_cast<int>(PanelType::PanelRetry) + 1 == kPanelTypeCount);
 }  // namespace
 
 std::string_view PanelTypeName(PanelType type) {

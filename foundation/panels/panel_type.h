@@ -62,8 +62,12 @@ enum class PanelType {
     FreeCoinsAndBoosters,
     BuyClothes,
     BoxAgain,  // the boxes' twice-bonus offer
+    // The pyramid mode's own won, failed and retry panels.
+    PanelPass,
+    PanelFail,
+    PanelRetry,
 };
-constexpr int kPanelTypeCount = 57;
+constexpr int kPanelTypeCount = 60;
 
 // The member's name as written; "" for a value outside the enumeration.
 std::string_view PanelTypeName(PanelType type);

@@ -9,6 +9,7 @@
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/boot_order.h"
 #include "foundation/scene/pyramid_controller.h"
+#include "foundation/scene/scene_manager.h"
 #include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(SceneMngr::currentScene, SceneMngr::currrentGame);
@@ -19,6 +20,16 @@ PyramidController* Controller(const char* action) {
     PyramidController* controller = PyramidController::instance();
     if (!controller) engine::log::Error("SceneMngr: no pyramid controller in the scene to {}", action);
     return controller;
+}
+
+// In the pyramid mode the switch goes to the pyramid switcher's groups (its level map and its play
+// screen) when the scene has them.
+SceneManager* PyramidSwitcher(SceneType to) {
+    if (SceneMngr::currrentGame != CurrentGame::SolitairePyramid) return nullptr;
+    SceneManager* switcher = SceneManager::instance();
+    if (!switcher) return nullptr;
+    const auto& group = to == SceneType::Level ? switcher->levelGo : switcher->playGo;
+    return group.empty() ? nullptr : switcher;
 }
 
 Avatar* Mascot() {
@@ -98,6 +109,11 @@ void SceneMngr::SetGroupActive(const engine::Handle<engine::GameObject>& group, 
 // starts the match mode's level.
 void SceneMngr::SwapToGame() {
     FadeOut(&SceneMngr::ArrivedInGame);
+    if (SceneManager* switcher = PyramidSwitcher(SceneType::Play)) {
+        SetGroupActive(objLevel, false, "level scene");
+        switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
+        return;
+    }
     SetGroupActive(objLevel, false, "level scene");
     SetGroupActive(objGame, true, "game");
     if (currrentGame == CurrentGame::SolitairePyramid)
@@ -111,8 +127,14 @@ void SceneMngr::ArrivedInGame() {
 }
 
 // Going back shows the level scene before it hides the game; activating the level group starts the menu.
+// In the pyramid mode the pyramid level map takes the level scene's place.
 void SceneMngr::SwapToLevel() {
     FadeOut(&SceneMngr::ArrivedInLevel);
+    if (SceneManager* switcher = PyramidSwitcher(SceneType::Level)) {
+        SetGroupActive(objGame, false, "game");
+        switcher->LoadScene1(switcher->nowScene, SceneType::Level, false);
+        return;
+    }
     SetGroupActive(objLevel, true, "level scene");
     SetGroupActive(objGame, false, "game");
 }

@@ -1,5 +1,5 @@
 // The pyramid mode played end to end in the headless world: the mode selector set, a shipped level
-// opened on the pyramid play screen, its proven line tapped card by card to the shared won panel, a level
+// opened on the pyramid play screen, its proven line tapped card by card to the pyramid won panel, a level
 // lost through the more-cards offer and through the leave-level panel, undo on the play screen's button,
 // the save slot, and layouts that cannot be used.
 #include <gtest/gtest.h>
@@ -48,6 +48,12 @@ std::vector<pyramidgen::Move> ShippedLine(int level) {
 
 bool UIOpen(const std::string& name) {
     const auto open = UIManager::Instance().OpenPanelNames();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+// The pyramid mode's own won and lost panels (first framework).
+bool PanelOpen(const std::string& name) {
+    const auto open = PanelManager::instance()->OpenPanelNames();
     return std::find(open.begin(), open.end(), name) != open.end();
 }
 
@@ -101,8 +107,8 @@ TEST_F(PyramidFlow, TheTutorialLevelIsPlayedToTheWonPanelAndRecordsItsStarsOnce)
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), 0);
     Play(ShippedLine(1));
     EXPECT_TRUE(game.isGameOver);
-    ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete"));
-    EXPECT_TRUE(UIOpen("UIComplete"));
+    ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass"));
+    EXPECT_TRUE(PanelOpen("PanelPass"));
     EXPECT_GE(game.currentStarCount, 1);
     EXPECT_GE(game.currentScore, game.board().targetScore());
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), game.currentStarCount);
@@ -122,12 +128,12 @@ TEST_F(PyramidFlow, BlockerLevelsArePlayedToTheWonPanel) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
         pyramid.SwitchOffComboRewards();  // the lines know nothing of the rewards' cards
         Play(ShippedLine(level));
-        ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete")) << level;
+        ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass")) << level;
         // Each won level records its own stars.
         EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(level),
                   pyramid.controller().currentStarCount);
         EXPECT_GE(pyramid.controller().currentStarCount, 1);
-        UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
+        PanelManager::instance()->ExitPanel();
         world.Advance(1);
     }
 }
@@ -150,9 +156,9 @@ TEST_F(PyramidFlow, AWonLevelCountsWhatIsLeftCardByCardUnderFireworksBeforeTheWo
     EXPECT_EQ(world.audio().PlaysOf("FireworkUp1").size(), 1u);
     EXPECT_LT(game.currentScore, expectedScore);  // still counting
     world.Advance(opens - 1.5 - 0.2);
-    EXPECT_FALSE(UIOpen("UIComplete"));
+    EXPECT_FALSE(PanelOpen("PanelPass"));
     world.Advance(0.4);
-    EXPECT_TRUE(UIOpen("UIComplete"));
+    EXPECT_TRUE(PanelOpen("PanelPass"));
     EXPECT_EQ(game.currentScore, expectedScore);
     EXPECT_EQ(DataManager::GetStageScore(30), expectedScore);
     for (const pyramid::Card* view : game.cardViews())
@@ -184,7 +190,7 @@ TEST_F(PyramidFlow, AStuckLevelOffersMoreCardsAndGivingUpLosesIt) {
     PanelContinue::Instance()->ButtonEndGame();
     world.Advance(1);
     EXPECT_TRUE(game.isGameOver);
-    EXPECT_TRUE(UIOpen("UIFailed"));
+    EXPECT_TRUE(PanelOpen("PanelFail"));
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(2), 0);
 }
@@ -200,11 +206,11 @@ TEST_F(PyramidFlow, LeavingTheLevelLosesItAndPutsEveryCardAway) {
     quit->OK();  // a second confirm recycles nothing twice
     world.Advance(1);
     EXPECT_TRUE(game.isGameOver);
-    EXPECT_TRUE(UIOpen("UIFailed"));
+    EXPECT_TRUE(PanelOpen("PanelFail"));
     for (const pyramid::Card* view : game.cardViews())
         EXPECT_FALSE(view->gameObject().activeSelf());
     // The next level deals cards that show and take taps.
-    UIManager::Instance().GetPanel(UIPanelType::UIFailed)->CloseItself();
+    PanelManager::instance()->ExitPanel();
     world.Advance(1);
     ASSERT_TRUE(pyramid.Enter(3, 9));
     const int id = game.board().tableCardList().front();
@@ -282,7 +288,9 @@ TEST_F(PyramidFlow, ABadDownloadFallsBackAndAnUnknownLevelReturnsWithoutALife) {
     world.Advance(2);
     EXPECT_TRUE(pyramid.controller().cardViews().empty());
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives);
-    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::Corvane);
+    // Back on the pyramid level map, still in the pyramid mode.
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
+    EXPECT_NE(world.Find("PyramidMap"), nullptr);
 }
 
 TEST_F(PyramidFlow, APyramidLevelInPlayLooksFinished) {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 
 #include <algorithm>
@@ -103,6 +104,11 @@ bool PyramidHarness::WaitForUIPanel(const std::string& name, double seconds) {
     for (double waited = 0; waited <= seconds; waited += 0.1) {
         const auto open = UIManager::Instance().OpenPanelNames();
         if (std::find(open.begin(), open.end(), name) != open.end()) return true;
+        // The pyramid mode's own level-end panels are the first framework's.
+        if (const PanelManager* panels = PanelManager::instance()) {
+            const auto first = panels->OpenPanelNames();
+            if (std::find(first.begin(), first.end(), name) != first.end()) return true;
+        }
         world_.Advance(0.1);
     }
     return false;

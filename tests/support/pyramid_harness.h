@@ -40,7 +40,7 @@ class PyramidHarness {
     void TapBoss(double seconds = 0.4);
     void TapSaveSlot(double seconds = 0.4);
     void TapUndo(double seconds = 0.4);
-    // Lets time pass until the second framework shows the panel (the won panel after the pass bonuses
+    // Lets time pass until either panel framework shows the panel (the won panel after the pass bonuses
     // have been counted), at most `seconds`; whether it opened.
     bool WaitForUIPanel(const std::string& name, double seconds = 12);
     // Buys a locked save slot for the level with coins through its unlock panel (tapping the slot, then

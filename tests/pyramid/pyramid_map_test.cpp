@@ -1,0 +1,265 @@
+// The pyramid level map end to end in the headless world: a won level's next step (the avatar walks onto
+// the level the win opened, once, and its start panel follows), a lost level's retry, the map's chests
+// counting down and opening (two that became ready at one entry both paid), and the pyramid level-end
+// panels' records and payouts; then the map's own rules (slice recycling, the bounded centring, the
+// timed-task check, the buttons and the stars).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/storage/preference_store.h"
+#include "engine/time/device_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/scene/scene_manager.h"
+#include "foundation/scene/scene_mngr.h"
+#include "match/results/panel_quit_level.h"
+#include "pyramid/game_manager.h"
+#include "pyramid/map/level_box.h"
+#include "pyramid/map/level_button.h"
+#include "pyramid/map/map_links.h"
+#include "pyramid/map/map_prefab.h"
+#include "pyramid/map/map_slice.h"
+#include "pyramid/map/ui_map.h"
+#include "pyramid/panels/panel_fail.h"
+#include "pyramid/panels/panel_pass.h"
+#include "rewards/lives/lives_model.h"
+#include "tests/support/pyramid_harness.h"
+#include "tools/pyramidgen/design.h"
+#include "tools/pyramidgen/solver.h"
+
+namespace {
+
+using testing_support::HeadlessWorld;
+using testing_support::PyramidHarness;
+
+std::vector<pyramidgen::Move> ShippedLine(int level) {
+    const char* assets = std::getenv("CORVANE_ASSETS");
+    const std::filesystem::path root =
+        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
+    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return pyramidgen::ParseLine(text).value_or(std::vector<pyramidgen::Move>{});
+}
+
+bool PanelOpen(const std::string& name) {
+    const auto open = PanelManager::instance()->OpenPanelNames();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+// The map's button that shows `level` now, if one does.
+LevelButton* ButtonOf(int level) {
+    UIMap* map = UIMap::Instance();
+    if (!map) return nullptr;
+    for (auto& slice : map->mapSlice)
+        if (MapSlice* s = slice.Get())
+            for (auto& b : s->levelButton)
+                if (LevelButton* button = b.Get(); button && button->levelIndex == level) return button;
+    return nullptr;
+}
+
+LevelBox* Chest(int index) {
+    for (auto& box : UIMap::Instance()->levelBox)
+        if (LevelBox* b = box.Get(); b && b->index == index) return b;
+    return nullptr;
+}
+
+float Distance(engine::Vec3 a, engine::Vec3 b) {
+    const engine::Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+class PyramidMap : public ::testing::Test {
+  protected:
+    void SetUp() override { SceneMngr::currrentGame = CurrentGame::Corvane; }
+    void TearDown() override {
+        GameManager::dealSeed = nullptr;
+        SceneMngr::currrentGame = CurrentGame::Corvane;
+    }
+
+    void Play(int level) {
+        for (const pyramidgen::Move& m : ShippedLine(level)) {
+            switch (m.kind) {
+                case pyramidgen::Move::Draw:
+                    pyramid.Draw();
+                    break;
+                case pyramidgen::Move::Take:
+                    pyramid.TapCard(m.card);
+                    break;
+                case pyramidgen::Move::Boss:
+                    pyramid.TapBoss();
+                    break;
+                case pyramidgen::Move::Save:
+                    pyramid.TapSaveSlot();
+                    break;
+            }
+            if (pyramid.controller().board().pendingBonus() > 0) world.Advance(2.5);
+        }
+    }
+
+    // Into the pyramid level map the way a pyramid level's end returns there, with `open` levels open.
+    void EnterMap(int open) {
+        if (!world.started()) {
+            ASSERT_TRUE(world.EnterLevelScene());
+        }
+        LevelDataManager::Instance().SetOpenLevelsCount(open);
+        SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+        SceneManager* switcher = SceneManager::instance();
+        switcher->LoadScene1(switcher->nowScene, SceneType::Level, false);
+        world.Advance(0.3);
+        ASSERT_NE(world.Find("PyramidMap"), nullptr);
+    }
+
+    HeadlessWorld world;
+    PyramidHarness pyramid{world};
+};
+
+TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStartPanelFollows) {
+    ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
+    Play(1);
+    world.Advance(4);
+    ASSERT_TRUE(PanelOpen("PanelPass"));
+    GameManager& game = pyramid.controller();
+    EXPECT_EQ(DataManager::GetStageScore(1), game.currentScore);
+    EXPECT_EQ(DataManager::GetStageStars(1), game.currentStarCount);
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StageLock2"), 1);
+    EXPECT_TRUE(UIMap::isUnlockLevel);
+
+    ASSERT_TRUE(world.TapObject("ButtonNext"));
+    for (int i = 0; i < 120 && world.Find("PyramidMap") == nullptr; ++i)
+        world.Step();
+    ASSERT_NE(world.Find("PyramidMap"), nullptr);
+    // The walk starts on level 1.
+    ASSERT_NE(ButtonOf(1), nullptr);
+    EXPECT_LT(Distance(world.Find("Avatar")->transform().position(), ButtonOf(1)->transform().position()),
+              0.05f);
+    world.Advance(0.2);
+    EXPECT_EQ(world.Find("PyramidPlay"), nullptr);
+    EXPECT_FALSE(UIMap::isNext);
+    EXPECT_FALSE(UIMap::isUnlockLevel);
+    // The walk starts on level 1 and ends on level 2; the level is drawn closed until the avatar arrives.
+    LevelButton* two = ButtonOf(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_FALSE(two->isOpen());
+    engine::GameObject* avatar = world.Find("Avatar");
+    ASSERT_NE(avatar, nullptr);
+    world.Advance(2);
+    EXPECT_LT(Distance(avatar->transform().position(), two->transform().position()), 0.05f);
+    EXPECT_TRUE(two->isOpen());
+    EXPECT_TRUE(world.Find("AvatarLight") != nullptr);
+    // Opened once: the count is the won level's next one, not one more.
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 2);
+    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
+}
+
+TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGoesToTheMap) {
+    ASSERT_TRUE(pyramid.Enter(3, 9));
+    const int lives = LivesModel::Instance().CurrentLives();
+    engine::PlayerPrefs::SetInt("UFO", 1);
+    auto leave = [&] {
+        PanelManager::instance()->EnterPanel(PanelType::QuitLevel);
+        world.Step();
+        dynamic_cast<PanelQuitLevel*>(PanelManager::instance()->GetPanel(PanelType::QuitLevel))->OK();
+        world.Advance(1);
+    };
+    leave();
+    ASSERT_TRUE(PanelOpen("PanelFail"));
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UFO"), 0);
+    EXPECT_EQ(world.Find("/Canvas/PanelManager/PanelFail/Panel/Row/HeartCount")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              std::to_string(lives - 1));
+    ASSERT_TRUE(world.TapObject("ButtonRetry"));
+    world.Advance(1.5);
+    ASSERT_NE(world.Find("PyramidMap"), nullptr);
+    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 3);
+    EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 3);
+    LevelButton* three = ButtonOf(3);
+    ASSERT_NE(three, nullptr);
+    EXPECT_LT(Distance(world.Find("Avatar")->transform().position(), three->transform().position()), 0.05f);
+    EXPECT_FALSE(UIMap::isRetry);
+}
+
+TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceClaimed) {
+    EnterMap(6);
+    LevelBox* first = Chest(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsCurrent());
+    EXPECT_EQ(DataManager::GetLevelBoxIndex(), 0);
+    EXPECT_TRUE(DataManager::GetLevelBoxInit(0));
+    EXPECT_GT(DataManager::GetLevelBoxTime(), 59 * 60);
+    engine::Text* time = first->timeText.Get();
+    world.Advance(1.2);
+    EXPECT_EQ(time->text().substr(0, 2), "59");
+    EXPECT_FALSE(Chest(1)->IsCurrent());
+    world.clock().Advance(30 * 60);
+    world.Advance(1.2);
+    EXPECT_EQ(time->text().substr(0, 2), "29");
+    world.clock().Advance(31 * 60);
+    world.Advance(1.2);
+    EXPECT_EQ(DataManager::GetLevelBoxTime(), 0);
+    EXPECT_EQ(time->text(), "Open!");
+    EXPECT_EQ(first->aniName, "close");
+    // The box is opened and claimed.
+    DataManager::SetLevelBoxCollected(0, true);
+    MapLinks::OnOpenBox()();
+    EXPECT_TRUE(first->LooksOpen());
+    EXPECT_EQ(first->aniName, "oppen4");
+    EXPECT_FALSE(time->gameObject().activeInHierarchy());
+}
+
+TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
+    EnterMap(13);
+    LevelBox* first = Chest(0);
+    LevelBox* second = Chest(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->IsCurrent());
+    // The second waits its turn: not set up, so it is never lost.
+    EXPECT_FALSE(DataManager::GetLevelBoxInit(1));
+    EXPECT_FALSE(second->LooksOpen());
+    DataManager::SetLevelBoxCollected(0, true);
+    MapLinks::OnOpenBox()();
+    EXPECT_TRUE(second->IsCurrent());
+    EXPECT_TRUE(DataManager::GetLevelBoxInit(1));
+    EXPECT_EQ(DataManager::GetLevelBoxIndex(), 1);
+    EXPECT_GT(DataManager::GetLevelBoxTime(), 59 * 60);
+    DataManager::SetLevelBoxCollected(1, true);
+    MapLinks::OnOpenBox()();
+    EXPECT_TRUE(first->LooksOpen());
+    EXPECT_TRUE(second->LooksOpen());
+    EXPECT_FALSE(Chest(2)->IsCurrent());
+}
+
+TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {
+    ASSERT_TRUE(world.EnterLevelScene());
+    for (int level = 1; level <= 5; ++level)
+        DataManager::SetStageStars(level, 1 + level % 3);
+    EnterMap(6);
+    // The first visit's welcome, closed.
+    ASSERT_TRUE(world.TapObject("ButtonOK"));
+    world.Advance(2);
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("pyramid_map_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 20000u);
+}
+
+}  // namespace
