@@ -64,9 +64,10 @@ void LevelButton::ShowButtonState(bool isOpen) {
         face->SetMaterial(isOpen ? engine::UiMaterial::Normal : engine::UiMaterial::Grey);
         face->SetNativeSize();
     }
+    outlineIndex_ = (hard ? 2 : 0) + (isOpen ? 1 : 0);
     if (engine::Text* text = levelIndexText.Get()) {
         text->gameObject().SetActive(true);
-        text->SetOutline(true, color[static_cast<std::size_t>((hard ? 2 : 0) + (isOpen ? 1 : 0))], 3);
+        text->SetOutline(true, color[static_cast<std::size_t>(outlineIndex_)], 3);
     }
 }
 

@@ -45,6 +45,8 @@ class LevelButton : public engine::Component {
     // Draws the open or closed state: the face, the grey look and the tap of a closed button.
     void ShowButtonState(bool isOpen);
     bool isOpen() const { return isOpen_; }
+    // The outline colour drawn now (an index of `color`).
+    int outlineIndex() const { return outlineIndex_; }
     // The tap of an open button: the level becomes the current one and its start panel opens.
     void ShowLevelPanel();
 
@@ -55,4 +57,5 @@ class LevelButton : public engine::Component {
 
   private:
     bool isOpen_ = false;
+    int outlineIndex_ = 0;
 };

@@ -238,19 +238,22 @@ void UIMap::MoveMapToLevel() {
 
 bool UIMap::TaskMet() {
     const auto text = engine::Resources::LoadText("TaskData");
-    if (!text) return false;
+    return text && TaskMet(*text, DataManager::GetTaskIndex(), DataManager::GetTaskCount());
+}
+
+bool UIMap::TaskMet(std::string_view taskData, int taskIndex, int count) {
     pugi::xml_document document;
-    if (!document.load_buffer(text->data(), text->size())) return false;
-    const std::string name = "Task" + std::to_string(DataManager::GetTaskIndex());
-    const pugi::xml_node count = document.child("TaskData").child(name.c_str()).child("Count");
-    if (!count) return false;
-    std::string value = count.text().get();
+    if (!document.load_buffer(taskData.data(), taskData.size())) return false;
+    const std::string name = "Task" + std::to_string(taskIndex);
+    const pugi::xml_node element = document.child("TaskData").child(name.c_str()).child("Count");
+    if (!element) return false;
+    std::string value = element.text().get();
     value.erase(0, value.find_first_not_of(" \t\r\n"));
     value.erase(value.find_last_not_of(" \t\r\n") + 1);
     int target = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), target);
-    if (error != std::errc() || end != value.data() + value.size() || value.empty()) return false;
-    return DataManager::GetTaskCount() >= target;
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) return false;
+    return count >= target;
 }
 
 bool UIMap::ShowPanel() {

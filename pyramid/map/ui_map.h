@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -101,6 +102,7 @@ class UIMap : public PyramidLevelMap {
     // The timed task is met: the saved count reached the task's Count (false when the task list has no
     // such task or its count is not a whole number).
     static bool TaskMet();
+    static bool TaskMet(std::string_view taskData, int taskIndex, int count);
     // The content y that centres the avatar standing at button-local y `avatarY`.
     float ContentY() const;
 
