@@ -11,6 +11,7 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "pyramid/map/map_links.h"
+#include "pyramid/map/ui_map.h"
 
 void LevelBox::Awake() {
     // Every chest redraws when any chest has been opened.
@@ -70,7 +71,10 @@ void LevelBox::ShowBoxPanel() {
     if (DataManager::GetLevelBoxCollected(index) || index < DataManager::GetLevelBoxIndex()) return;
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
     if (index == DataManager::GetLevelBoxIndex()) {
-        MapLinks::OpenLevelBox();
+        if (UIMap* map = UIMap::Instance())
+            map->OpenCurrentBox();
+        else
+            MapLinks::OpenLevelBox({});
         return;
     }
     MapLinks::OpenBoxInfo(levelIndex);

@@ -1,25 +1,24 @@
 #pragma once
-// What the level map asks of the level boxes it opens (the level box, its information panel and the
-// star bonus box live with the rewards).
+// What the level map asks of the map boxes it opens (the level box, its information panel and the star
+// bonus box live with the rewards), and of the rating prompt above it.
 #include <functional>
 
 #include "engine/core/signal.h"
 
 namespace MapLinks {
 
-// Raised when a level box has been opened and claimed; the map's chests redraw and the next chest that
-// waits for its turn becomes current.
+// Raised when a level box has been opened; the map's chests redraw.
 engine::Signal<>& OnOpenBox();
-// Opens the level box panel for the current chest.
-void OpenLevelBox();
+// Opens the level box panel for the current chest; `onDone` runs once its road is over (closed unopened,
+// or its reward paid out).
+void OpenLevelBox(std::function<void()> onDone);
 // Opens the chest information panel naming `level`.
 void OpenBoxInfo(int level);
+// The star-bonus meter's tap: with a full meter the star bonus box (its stars are spent once the box pays
+// out), else the box shown as information.
+void OpenStarBonus();
 
-// Filled by the scene: the level boxes' own openers (the level box panel with what happens once its road
-// is over, the information panel of a level), and the rating prompt's "open the level start panel once
-// you close" flag. Empty: the map opens the panels by their type alone.
-inline std::function<void(std::function<void()> onDone)> openLevelBox;
-inline std::function<void(int level)> openBoxInfo;
+// Filled by the scene: the rating prompt's "open the level start panel once you close" flag.
 inline std::function<void()> rateThenPlay;
 
 }  // namespace MapLinks

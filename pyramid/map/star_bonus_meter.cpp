@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/panels/panel_manager.h"
+#include "pyramid/map/map_links.h"
 
 void StarBonusMeter::Awake() {
     engine::Handle<StarBonusMeter> self(this);
@@ -29,5 +29,5 @@ void StarBonusMeter::Refresh() {
 
 void StarBonusMeter::OnTap() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
-    if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::StarBonus);
+    MapLinks::OpenStarBonus();
 }

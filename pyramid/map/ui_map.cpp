@@ -29,6 +29,7 @@
 #include "pyramid/map/level_button.h"
 #include "pyramid/map/map_links.h"
 #include "pyramid/map/map_slice.h"
+#include "rewards/boxes/panel_star_bonus.h"
 #include "rewards/login/daily_login_model.h"
 #include "store/timer_gift_icon.h"
 
@@ -63,12 +64,6 @@ void UIMap::Awake() {
             if (UIMap* map = self.Get()) map->OnMove();
         });
     }
-    // A claimed chest lets the next chest that waits for its turn become current, and its panel opens.
-    engine::Handle<UIMap> self(this);
-    openBox_ = MapLinks::OnOpenBox().Connect([self] {
-        if (UIMap* map = self.Get()) map->OnBoxClaimed();
-    });
-    created_ = true;
 }
 
 void UIMap::OnEnable() {
@@ -219,6 +214,9 @@ void UIMap::MoveMapToLevel() {
         SetContent(ContentY());
         SetMapSlicePos();
     }
+    // The star bonus box's coins rise from the button the map stands on.
+    PanelStarBonus::coinAnchor =
+        b1 ? engine::Handle<engine::GameObject>(&b1->gameObject()) : engine::Handle<engine::GameObject>();
     ShowCollectStar();
 
     SetInput(false);
@@ -264,7 +262,7 @@ bool UIMap::ShowPanel() {
     PanelManager* panels = Panels();
     if (OpenBox()) {
         isNext = isRetry = false;
-        MapLinks::OpenLevelBox();
+        OpenCurrentBox();
         return true;
     }
     if (DataManager::ShowPiggyBankPanel()) {
@@ -289,9 +287,17 @@ bool UIMap::OpenBox() {
     return opened;
 }
 
-void UIMap::OnBoxClaimed() {
+void UIMap::OpenCurrentBox() {
+    engine::Handle<UIMap> self(this);
+    MapLinks::OpenLevelBox([self] {
+        if (UIMap* map = self.Get()) map->OnBoxDone();
+    });
+}
+
+// A claimed chest lets the next chest that waited for its turn become current, and its box opens.
+void UIMap::OnBoxDone() {
     if (!gameObject().activeInHierarchy()) return;
-    if (OpenBox()) MapLinks::OpenLevelBox();
+    if (OpenBox()) OpenCurrentBox();
 }
 
 bool UIMap::CollectStar() const {

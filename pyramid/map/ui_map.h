@@ -85,6 +85,9 @@ class UIMap : public PyramidLevelMap {
     bool ShowPanel();
     // Asks every chest whether it has just become current; true when one did.
     bool OpenBox();
+    // Opens the current chest's level box; once its reward is paid a chest that waited for its turn
+    // becomes current and its box opens in turn.
+    void OpenCurrentBox();
     // Level openedMaxLevel - 1 has a saved star that has not flown to the star-bonus meter yet.
     bool CollectStar() const;
     engine::Routine UnlockLevel();
@@ -110,9 +113,7 @@ class UIMap : public PyramidLevelMap {
     void SetContent(float y);
     void PutAvatarOn(const LevelButton& button);
     void SetInput(bool on);
-    void OnBoxClaimed();
+    void OnBoxDone();
 
-    engine::Connection openBox_;
-    bool created_ = false;
     static inline engine::Handle<UIMap> instance_;
 };

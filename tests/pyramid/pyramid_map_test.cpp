@@ -36,6 +36,7 @@
 #include "pyramid/map/ui_map.h"
 #include "pyramid/panels/panel_fail.h"
 #include "pyramid/panels/panel_pass.h"
+#include "rewards/boxes/panel_box_bonus.h"
 #include "rewards/lives/lives_model.h"
 #include "tests/support/pyramid_harness.h"
 #include "tools/pyramidgen/design.h"
@@ -116,6 +117,8 @@ class PyramidMap : public ::testing::Test {
             ASSERT_TRUE(world.EnterLevelScene());
         }
         LevelDataManager::Instance().SetOpenLevelsCount(open);
+        // Not the map's first showing: no welcome over it.
+        engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
         SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
         SceneManager* switcher = SceneManager::instance();
         switcher->LoadScene1(switcher->nowScene, SceneType::Level, false);
@@ -198,36 +201,54 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
     EXPECT_FALSE(UIMap::isRetry);
 }
 
-TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceClaimed) {
+TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
     EnterMap(6);
     LevelBox* first = Chest(0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsCurrent());
     EXPECT_EQ(DataManager::GetLevelBoxIndex(), 0);
     EXPECT_TRUE(DataManager::GetLevelBoxInit(0));
-    EXPECT_GT(DataManager::GetLevelBoxTime(), 59 * 60);
-    engine::Text* time = first->timeText.Get();
-    world.Advance(1.2);
-    EXPECT_EQ(time->text().substr(0, 2), "59");
     EXPECT_FALSE(Chest(1)->IsCurrent());
+    // The chest's box opens at the entry; closed, the chest counts down on the map.
+    ASSERT_TRUE(PanelOpen("BoxBonus"));
+    ASSERT_TRUE(world.TapObject("ButtonClose"));
+    world.Advance(1.2);
+    EXPECT_FALSE(PanelOpen("BoxBonus"));
+    engine::Text* time = first->timeText.Get();
+    EXPECT_EQ(time->text().substr(0, 2), "59");
     world.clock().Advance(30 * 60);
     world.Advance(1.2);
     EXPECT_EQ(time->text().substr(0, 2), "29");
     world.clock().Advance(31 * 60);
     world.Advance(1.2);
-    EXPECT_EQ(DataManager::GetLevelBoxTime(), 0);
     EXPECT_EQ(time->text(), "Open!");
     EXPECT_EQ(first->aniName, "close");
-    // The box is opened and claimed.
-    DataManager::SetLevelBoxCollected(0, true);
-    MapLinks::OnOpenBox()();
+
+    // Its time is up: a tap opens the box for free and the claim pays.
+    ASSERT_TRUE(world.TapObject("LevelBox0"));
+    world.Advance(0.6);
+    ASSERT_TRUE(PanelOpen("BoxBonus"));
+    const int coins = DataManager::GetGoldCount();
+    ASSERT_TRUE(world.TapObject("ButtonGold"));
+    world.Advance(2.5);
+    auto* box = dynamic_cast<PanelBoxBonus*>(PanelManager::instance()->GetPanel(PanelType::BoxBonus));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->stage(), PanelBoxBonus::Stage::Claimable);
+    const int reward = box->bonus()[0];
+    EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    ASSERT_TRUE(world.TapObject("ButtonClaim"));
+    world.Advance(8);
+    EXPECT_EQ(DataManager::GetGoldCount(), coins + reward);
+    EXPECT_TRUE(DataManager::GetLevelBoxCollected(0));
     EXPECT_TRUE(first->LooksOpen());
     EXPECT_EQ(first->aniName, "oppen4");
     EXPECT_FALSE(time->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Chest(1)->IsCurrent());
 }
 
 TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
     EnterMap(13);
+    DataManager::ChangeGoldCount(5000);
     LevelBox* first = Chest(0);
     LevelBox* second = Chest(1);
     ASSERT_TRUE(first && second);
@@ -235,17 +256,28 @@ TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
     // The second waits its turn: not set up, so it is never lost.
     EXPECT_FALSE(DataManager::GetLevelBoxInit(1));
     EXPECT_FALSE(second->LooksOpen());
-    DataManager::SetLevelBoxCollected(0, true);
-    MapLinks::OnOpenBox()();
-    EXPECT_TRUE(second->IsCurrent());
-    EXPECT_TRUE(DataManager::GetLevelBoxInit(1));
-    EXPECT_EQ(DataManager::GetLevelBoxIndex(), 1);
-    EXPECT_GT(DataManager::GetLevelBoxTime(), 59 * 60);
-    DataManager::SetLevelBoxCollected(1, true);
-    MapLinks::OnOpenBox()();
+    auto* box = dynamic_cast<PanelBoxBonus*>(PanelManager::instance()->GetPanel(PanelType::BoxBonus));
+    ASSERT_NE(box, nullptr);
+    int paid = 0;
+    for (int chest : {0, 1}) {
+        ASSERT_TRUE(PanelOpen("BoxBonus")) << chest;
+        EXPECT_EQ(DataManager::GetLevelBoxIndex(), chest);
+        const int coins = DataManager::GetGoldCount();
+        ASSERT_TRUE(world.TapObject("ButtonGold")) << chest;  // opened now, for coins
+        world.Advance(2.5);
+        const int price = coins - DataManager::GetGoldCount();
+        EXPECT_GT(price, 0);
+        paid += box->bonus()[0];
+        ASSERT_TRUE(world.TapObject("ButtonClaim")) << chest;
+        world.Advance(8);
+        EXPECT_EQ(DataManager::GetGoldCount(), coins - price + box->bonus()[0]) << chest;
+        EXPECT_TRUE(DataManager::GetLevelBoxCollected(chest));
+    }
+    EXPECT_GT(paid, 0);
     EXPECT_TRUE(first->LooksOpen());
     EXPECT_TRUE(second->LooksOpen());
     EXPECT_FALSE(Chest(2)->IsCurrent());
+    EXPECT_FALSE(PanelOpen("BoxBonus"));
 }
 
 TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {
@@ -253,8 +285,8 @@ TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {
     for (int level = 1; level <= 5; ++level)
         DataManager::SetStageStars(level, 1 + level % 3);
     EnterMap(6);
-    // The first visit's welcome, closed.
-    ASSERT_TRUE(world.TapObject("ButtonOK"));
+    EXPECT_EQ(world.Find("/Canvas/PyramidMap/Welcome"), nullptr);
+    ASSERT_TRUE(world.TapObject("ButtonClose"));  // the chest's box, closed for now
     world.Advance(2);
     const std::filesystem::path shot =
         std::filesystem::temp_directory_path() / ("pyramid_map_" + std::to_string(::getpid()) + ".png");
