@@ -16,6 +16,8 @@ namespace app {
 void PlacePyramidMap(engine::GameObject& canvas, SceneManager& switcher) {
     pyramid::BuildPyramidMap(canvas, switcher);
     pyramid::RegisterPyramidPanels();
+    if (!switcher.playGo.empty())
+        if (engine::GameObject* play = switcher.playGo.front().Get()) pyramid::PlaceLeaveButton(*play);
     MapLinks::rateThenPlay = [] { PanelRate::shoudPopUpPlay = true; };
     SystemNotify::SetVideoRewardHandler(3, [] {
         if (PanelPass* panel = PanelPass::Instance()) panel->OnSeedVideoWatched();

@@ -23,6 +23,12 @@ void PanelManager::Update() {
 
 void PanelManager::OnBackKey() {
     if (panelStack_.empty()) {
+        // On the pyramid play screen the back key asks whether to leave the level.
+        if (PanelLinks::pyramidPlayScreen && PanelLinks::pyramidPlayScreen() &&
+            engine::Prefabs::Has(std::string(PanelTypeName(PanelType::PanelRetry)))) {
+            EnterPanel(PanelType::PanelRetry);
+            return;
+        }
         if (!PanelLinks::inGameScene || !PanelLinks::setSettingsType) {
             engine::log::Warn(
                 "PanelManager: back key: the settings panel or the scene switcher is not in the "

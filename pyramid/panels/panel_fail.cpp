@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -46,10 +47,11 @@ void GotoSceneLevel() {
         engine::log::Error("pyramid panels: no scene switcher to go back to the map");
 }
 
-void SetSprite(const engine::Handle<engine::Image>& image, const char* art) {
+// A mark is drawn at its sprite's own size; a goal card keeps its slot's size.
+void SetSprite(const engine::Handle<engine::Image>& image, const char* art, bool nativeSize = true) {
     if (engine::Image* i = image.Get()) {
         i->SetSprite(ArtLibrary::Get(art));
-        i->SetNativeSize();
+        if (nativeSize) i->SetNativeSize();
     }
 }
 
@@ -118,10 +120,11 @@ void PanelFail::ShowTarget() {
             const auto k = static_cast<std::size_t>(i);
             Show(normalCard[k], true);
             const bool isBlue = i < blue;
-            SetSprite(normalCardImage[k], cardSprite[isBlue ? 1 : 0]);
+            SetSprite(normalCardImage[k], cardSprite[isBlue ? 1 : 0], false);
             const bool reached = isBlue ? i < board.currentBlueCard : (i - blue) < board.currentTargetCard;
             SetSprite(noramlMark[k], markSprite[reached ? 0 : 1]);
         }
+        CentreGoals();
         return;
     }
     Show(comboCard, true);
@@ -131,8 +134,25 @@ void PanelFail::ShowTarget() {
     for (int i = 1; i <= shown; ++i) {
         const auto k = static_cast<std::size_t>(i);
         Show(normalCard[k], true);
-        SetSprite(normalCardImage[k], cardSprite[0]);
+        SetSprite(normalCardImage[k], cardSprite[0], false);
         SetSprite(noramlMark[k], markSprite[i <= board.currentTargetCard ? 0 : 1]);
+    }
+    CentreGoals();
+}
+
+// The shown goals stand side by side in the middle of their row, the combo card first.
+void PanelFail::CentreGoals() {
+    std::vector<engine::GameObject*> shown;
+    if (engine::GameObject* combo = comboCard.Get(); combo && combo->activeSelf()) shown.push_back(combo);
+    for (auto& slot : normalCard)
+        if (engine::GameObject* o = slot.Get(); o && o->activeSelf()) shown.push_back(o);
+    constexpr float kStep = 110;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * kStep;
+        engine::RectTransform::Of(*shown[i]).SetAnchoredPosition({x, 0});
+        if (shown[i] == comboCard.Get())
+            if (engine::GameObject* mark = comboMark.Get())
+                engine::RectTransform::Of(*mark).SetAnchoredPosition({x + 30, -50});
     }
 }
 

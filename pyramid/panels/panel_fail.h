@@ -52,6 +52,7 @@ class PanelFail : public PanelBase {
     static int ShownSlots(int targetCard, int blueCardCount, bool comboGoal);
 
   private:
+    void CentreGoals();
     static inline engine::Handle<PanelFail> instance_;
 };
 

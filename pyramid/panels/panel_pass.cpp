@@ -141,12 +141,11 @@ void PanelPass::ShowPiggyBank() {
     isHardLevel = LevelButton::IsHard(Level());
     if (engine::Text* t = piggyBankGoldCountText.Get())
         t->SetText(std::to_string(DataManager::GetPiggyBankGoldCount()));
-    if (addPiggyBankGold) {
-        if (engine::GameObject* s = starSlot.Get())
-            engine::RectTransform::Of(*s).SetAnchoredPosition({0, 350});
-        if (engine::GameObject* s = scoreSlot.Get())
-            engine::RectTransform::Of(*s).SetAnchoredPosition({0, 0});
-    }
+    // With the piggy the stars and the score move up to make room for it.
+    if (engine::GameObject* s = starSlot.Get())
+        engine::RectTransform::Of(*s).SetAnchoredPosition({0, addPiggyBankGold ? 215.0f : 190.0f});
+    if (engine::GameObject* s = scoreSlot.Get())
+        engine::RectTransform::Of(*s).SetAnchoredPosition({0, addPiggyBankGold ? 90.0f : 40.0f});
 }
 
 void PanelPass::Initialize() {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_prefabs.h"
@@ -46,7 +47,7 @@ GameObject* BuildPanelPass(engine::Scene&, GameObject* parent) {
     GameObject& body = *frame.body;
     Ribbon(body, size, MultiLanguage::GetLanguageStringById(22));
     panel->levelText = engine::Handle<engine::Text>(
-        &LabelAt(body, "Level", "", 38, {0, 330}, {400, 56}, palette::kPanelRimDark));
+        &LabelAt(body, "Level", "", 38, {0, 325}, {400, 56}, palette::kPanelRimDark));
 
     GameObject& starSlot = Child(body, "StarSlot", {520, 160}, {0, 220});
     panel->starSlot = engine::Handle<GameObject>(&starSlot);
@@ -71,10 +72,10 @@ GameObject* BuildPanelPass(engine::Scene&, GameObject* parent) {
         &LabelAt(scoreSlot, "Score", "0", 52, {0, -18}, {400, 64}, palette::kGold, palette::kInk));
 
     // With the piggy bank: the piggy and its coins under the score; without it a plain space.
-    GameObject& normal = Child(body, "NormalGo", {520, 140}, {0, -40});
+    GameObject& normal = Child(body, "NormalGo", {520, 140}, {0, -70});
     LabelAt(normal, "Text", "Well played!", 40, {0, 0}, {500, 60}, palette::kPanelRimDark);
     panel->normalGo = engine::Handle<GameObject>(&normal);
-    GameObject& piggyGo = Child(body, "PiggyBankGo", {520, 160}, {0, -40});
+    GameObject& piggyGo = Child(body, "PiggyBankGo", {520, 160}, {0, -70});
     GameObject& piggy = Icon(piggyGo, "Piggy", "results/piggy", {170, 160}, {-80, 0}, Color::Hex(0xF59AB5));
     piggy.AddComponent<PiggyFigure>();
     panel->piggy = engine::Handle<GameObject>(&piggy);
@@ -83,7 +84,7 @@ GameObject* BuildPanelPass(engine::Scene&, GameObject* parent) {
         &LabelAt(piggyGo, "Count", "0", 44, {150, 0}, {140, 60}, palette::kGold, palette::kInk));
     panel->piggyBankGo = engine::Handle<GameObject>(&piggyGo);
 
-    GameObject& buttons = Child(body, "PanelButton", {600, 300}, {0, -260});
+    GameObject& buttons = Child(body, "PanelButton", {600, 300}, {0, -285});
     panel->panelButton = engine::Handle<GameObject>(&buttons);
     engine::Button& next = TextButton(buttons, "ButtonNext", "green",
                                       MultiLanguage::GetLanguageStringById(93), {260, 100}, {120, -50});
@@ -185,7 +186,7 @@ GameObject* BuildPanelFail(engine::Scene&, GameObject* parent) {
     panel->okButton = engine::Handle<engine::Button>(&retry);
     engine::Button& video = TextButton(retryGo, "ButtonVideo", "orange", "", {240, 100}, {-140, 0});
     Icon(video.gameObject(), "Video", "level/icon/video", {60, 60}, {-50, 4}, palette::kOrangeTop);
-    LabelAt(video.gameObject(), "Text", "+5", 38, {40, 6}, {100, 56}, Color::White(), palette::kOrangeRim);
+    LabelAt(video.gameObject(), "Text", "Watch", 34, {40, 6}, {130, 56}, Color::White(), palette::kOrangeRim);
     OnPress(video, panel, &PanelFail::ButtonVideo);
     panel->videoButton = engine::Handle<GameObject>(&video.gameObject());
     panel->retryGo = engine::Handle<GameObject>(&retryGo);
@@ -225,6 +226,22 @@ GameObject* BuildPanelRetry(engine::Scene&, GameObject* parent) {
 }
 
 }  // namespace
+
+void PlaceLeaveButton(GameObject& playScreen) {
+    GameObject* object = engine::CreateUiObject(playScreen, "ButtonPause");
+    engine::RectTransform& rect = engine::RectTransform::Of(*object);
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetSizeDelta({84, 84});
+    rect.SetAnchoredPosition({52, -210});
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(ArtLibrary::Get("ui/button/pause"));
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->onClick.AddListener([] {
+        if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::PanelRetry);
+    });
+}
 
 void RegisterPyramidPanels() {
     engine::Prefabs::Register("PanelPass", BuildPanelPass);

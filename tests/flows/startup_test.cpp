@@ -140,11 +140,13 @@ TEST(StartupFlow, ThePyramidControllerCountsTheStartAndCreatesTheClock) {
     EXPECT_FALSE(GameManager::instance()->canTouch);
     EXPECT_EQ(GameManager::instance()->currentBlueCard, 0);
 
-    // Started directly, it deals the current level's pyramid layout; leaving returns to the match mode.
+    // Started directly, it deals the current level's pyramid layout; leaving the level keeps the pyramid
+    // mode for the pyramid level map (its home button returns to the match mode).
     GameManager::instance()->Initialize();
     EXPECT_FALSE(GameManager::instance()->board().tableCardList().empty());
     GameManager::instance()->ResetData();
-    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::Corvane);
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
+    SceneMngr::currrentGame = CurrentGame::Corvane;
 }
 
 // The program itself, as the README runs it without a window.

@@ -186,6 +186,17 @@ TEST_F(PyramidMapWorld, TheFarmNoticeShowsOnceInPlaceOfTheNextLevelsStartPanel) 
     EXPECT_NE(std::find(panels.begin(), panels.end(), "UIPlayGoal"), panels.end());
 }
 
+TEST_F(PyramidMapWorld, TheHomeButtonLeavesForTheMatchModesLevelScene) {
+    engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
+    Enter(2);
+    ASSERT_TRUE(world.TapObject("ButtonHome"));
+    world.Advance(0.5);
+    EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::Corvane);
+    EXPECT_EQ(world.Find("PyramidMap"), nullptr);
+    EXPECT_NE(world.Find("objLevel"), nullptr);
+    EXPECT_EQ(SceneManager::instance()->nowScene, SceneType::Main);
+}
+
 TEST_F(PyramidMapWorld, ButtonsShowOpenLockedHardAndStarredLevels) {
     Enter(30);
     LevelButton* button = Button(0, 0);

@@ -183,6 +183,11 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
     };
     leave();
     ASSERT_TRUE(PanelOpen("PanelFail"));
+    world.Advance(2);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() /
+                                       ("pyramid_lost_panel_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 20000u);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UFO"), 0);
     EXPECT_EQ(world.Find("/Canvas/PanelManager/PanelFail/Panel/Row/HeartCount")
@@ -199,6 +204,52 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
     ASSERT_NE(three, nullptr);
     EXPECT_LT(Distance(world.Find("Avatar")->transform().position(), three->transform().position()), 0.05f);
     EXPECT_FALSE(UIMap::isRetry);
+}
+
+TEST_F(PyramidMap, ThePauseButtonOffersToLeaveAndRetryingCostsALife) {
+    ASSERT_TRUE(pyramid.Enter(3, 9));
+    const int lives = LivesModel::Instance().CurrentLives();
+    ASSERT_TRUE(world.TapObject("ButtonPause"));
+    world.Advance(0.5);
+    ASSERT_TRUE(PanelOpen("PanelRetry"));
+    EXPECT_EQ(world.Find("ScoreText")->GetComponent<engine::Text>()->text(),
+              PanelRetry::ScoreText(pyramid.controller().currentScore));
+    ASSERT_TRUE(world.TapObject("/Canvas/PanelManager/PanelRetry/Panel/ButtonRetry"));
+    world.Advance(2);
+    EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
+    EXPECT_NE(world.Find("PyramidMap"), nullptr);
+    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 3);
+}
+
+TEST_F(PyramidMap, AThreeStarWinOfAHardLevelPaysThePiggyOnceEver) {
+    ASSERT_TRUE(world.EnterLevelScene());
+    const int hard = DataManager::hardLevel[0];
+    DataManager::SetShowPiggyBank(true);
+    DataManager::SetPiggyBankGoldCount(0);
+    LevelDataManager::Instance().SetOpenLevelsCount(hard + 5);
+    LevelDataManager::Instance().SetCurrentLevel(hard);
+    GameManager& game = *GameManager::instance();
+    for (int round = 0; round < 2; ++round) {
+        game.currentStarCount = 3;
+        game.currentScore = 4000;
+        PanelManager::instance()->EnterPanel(PanelType::PanelPass);
+        world.Advance(6);
+        EXPECT_EQ(DataManager::GetPiggyBankGoldCount(), 20 + 40 + 60) << round;
+        if (round == 0) {
+            const std::filesystem::path shot = std::filesystem::temp_directory_path() /
+                                               ("pyramid_won_panel_" + std::to_string(::getpid()) + ".png");
+            ASSERT_TRUE(world.Screenshot(shot));
+            EXPECT_GT(std::filesystem::file_size(shot), 20000u);
+        }
+        EXPECT_EQ(DataManager::GetStageStars(hard), 3);
+        EXPECT_EQ(DataManager::GetStageScore(hard), 4000);
+        // An old level won again opens nothing.
+        EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), hard + 5);
+        EXPECT_FALSE(UIMap::isUnlockLevel);
+        PanelManager::instance()->ExitPanel();
+        world.Advance(1);
+    }
 }
 
 TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
