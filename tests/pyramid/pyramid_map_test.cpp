@@ -133,8 +133,8 @@ class PyramidMap : public ::testing::Test {
 TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStartPanelFollows) {
     ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
     Play(1);
-    world.Advance(4);
-    ASSERT_TRUE(PanelOpen("PanelPass"));
+    ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass"));
+    world.Advance(1);
     GameManager& game = pyramid.controller();
     EXPECT_EQ(DataManager::GetStageScore(1), game.currentScore);
     EXPECT_EQ(DataManager::GetStageStars(1), game.currentStarCount);
