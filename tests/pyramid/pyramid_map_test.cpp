@@ -169,6 +169,14 @@ TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStar
     EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 2);
     EXPECT_TRUE(PanelOpen("UIPlayGoal"));
     EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
+    // Its play button starts level 2 on the pyramid play screen.
+    ASSERT_TRUE(world.TapObject("PlayButton"));
+    for (int i = 0; i < 60 && !game.started(); ++i)
+        world.Advance(0.1);
+    EXPECT_TRUE(game.started());
+    EXPECT_EQ(SceneManager::instance()->nowScene, SceneType::Play);
+    EXPECT_EQ(world.Find("PyramidMap"), nullptr);
+    EXPECT_FALSE(game.board().tableCardList().empty());
 }
 
 TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGoesToTheMap) {
