@@ -28,6 +28,8 @@
 #include "match/banner/start_tip.h"
 #include "match/results/panel_continue.h"
 #include "pyramid/card.h"
+#include "pyramid/display/game_ui_manager.h"
+#include "pyramid/tools/tool_in_play.h"
 #include "pyramid/layout/cell_codes.h"
 #include "pyramid/save_area.h"
 #include "store/promotions/ad_manager.h"
@@ -62,6 +64,13 @@ void GameManager::Awake() {
     // Each pyramid level entered through the switcher counts its video offers of more cards anew.
     playScreenStarted_ =
         SceneManager::playScreenStarted.Connect([] { PanelContinue::levelVideoAddCardsTimes = 0; });
+    // With no panel open the back key puts an armed hammer down.
+    PanelLinks::takeBackKey = [] {
+        GameManager* manager = GameManager::instance();
+        if (!manager || !manager->isUseTool2) return false;
+        manager->DisarmHammer();
+        return true;
+    };
     if (engine::GameObject* screen = playScreen.Get()) screen->SetActive(false);
     if (engine::GameObject* root = world.Get()) root->SetActive(false);
 }
@@ -163,6 +172,12 @@ void GameManager::ResetData() {
     ResetBonusWidgets();
     canTouch = false;
     canTouchUI = false;
+    isUseTool2 = false;
+    tool2CardList.clear();
+    tool2Cost = 0;
+    toolsRunning_ = 0;
+    shownScore_ = -1;
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ResetData();
     currentBlueCard = 0;
     currentScore = 0;
     currentStarCount = 0;
@@ -222,6 +237,9 @@ void GameManager::Initialize() {
     options.cardValueAdd = cardValueAdd;
     options.seed = seed;
     board_.Deal(*layout, options);
+    board_.onCombo = [](int combo, bool canBonus) {
+        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ShowCurrentCombo(combo, canBonus);
+    };
     // Each take's points rise from the card (blue digits once a blue card has been taken).
     board_.onScore = [this](int cardId, int points) {
         currentBlueCard = board_.currentBlueCard;
@@ -252,7 +270,9 @@ void GameManager::Initialize() {
     isScale_ = isMove_ = false;
     tableLift_ = TableLift(*layout);
     if (pyramid::UI_SaveArea* slot = saveArea()) slot->Initialize(level_);
+    SetCanTouchUI(false);
     BuildViews();
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->Initialize();
     InitBonusWidgets();
     const int tableCount = static_cast<int>(board_.tableCardList().size());
     const float wait = std::max(layout->handCardCount * 0.05f + 0.8f, tableCount * 0.05f + 0.75f);
@@ -279,6 +299,7 @@ engine::Routine GameManager::StartSequence(float wait) {
         if (pyramid::UI_SaveArea* slot = saveArea()) slot->SlideIn();
     board_.Reveal();
     Refresh();
+    co_await LevelTools();
     if (level_ == 4) ShowScaleTip(true);
     co_await engine::Wait(0.2f);
     // The level-start banner: its end makes the first draw (NotifyStartTipFinish).
@@ -299,7 +320,7 @@ void GameManager::NotifyStartTipFinish() {
     dealing_ = false;
     board_.Draw();
     canTouch = true;
-    canTouchUI = true;
+    SetCanTouchUI(true);
     AfterMove(pyramid::TapResult::Drawn);
     UnLockTool();
 }

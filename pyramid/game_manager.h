@@ -97,6 +97,22 @@ class GameManager : public PyramidController {
     // hinted.
     std::vector<int> MissTip();
 
+    // The tools (pyramid/tools/game_manager_tools.cpp). The tool bar spends the count, then calls
+    // UseTool; CanUseTool refuses, before anything is spent, a hammer with nothing to hit and a second
+    // see-next. An armed hammer is put down by the back key or a second tap on its slot, which gives back
+    // what it cost (tool2Cost, set by the bar).
+    void UseTool(int index);
+    bool CanUseTool(int index) const;
+    void DisarmHammer();
+    void ClearUnDo() { board_.ClearUnDo(); }
+    bool isUseTool2 = false;
+    int tool2Cost = 0;
+    std::vector<int> tool2CardList;
+    // Tool routines still running (the tests wait for them).
+    int toolsRunning() const { return toolsRunning_; }
+    // UI input of the play screen and the controller's own flag together.
+    void SetCanTouchUI(bool can);
+
     // The layout of a level: the packaged text, or a valid download in its place. Refused (logged) when
     // neither reads.
     static std::optional<pyramid::Layout> LoadLayout(int level);
@@ -211,6 +227,27 @@ class GameManager : public PyramidController {
     void ShowMissed(const std::vector<int>& takeable);
     void CountTaskCard(int cardId, int delta);
     int HitCard(engine::Vec2 worldPoint) const;
+
+    engine::Routine UseTool1();
+    void UseTool2();
+    engine::Routine UseTool4();
+    engine::Routine UseTool5();
+    engine::Routine UseTool6();
+    engine::Routine UseTool7();
+    engine::Routine OnTool2Touch(int cardId);
+    engine::Routine CollectCard(int cardId, bool fireworkAni);
+    engine::Routine AddCards(int count, int jokerCount, int fixedCard);
+    // The pre-level tools picked on the level start panel, in the start sequence.
+    engine::Routine LevelTools();
+    engine::Routine OpenToolTip(int toolIndex);
+    engine::Routine Tracked(engine::Routine routine);
+    void StopHammerHighlight();
+    engine::Vec3 TableLocalOf(engine::GameObject& ui) const;
+    pyramid::Card* ViewOf(int cardId) const;
+    // The armed hammer's taps and the back key; true when the frame's tap is taken.
+    bool ToolFrame();
+    int toolsRunning_ = 0;
+    int shownScore_ = -1;
 
     pyramid::Board board_;
     std::vector<pyramid::Card*> views_;

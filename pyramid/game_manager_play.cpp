@@ -24,6 +24,7 @@
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "pyramid/card.h"
+#include "pyramid/display/game_ui_manager.h"
 #include "pyramid/game_manager.h"
 #include "store/system_porting.h"
 
@@ -40,12 +41,6 @@ void SetText(const engine::Handle<engine::Text>& handle, const std::string& text
     if (engine::Text* t = handle.Get()) t->SetText(text);
 }
 
-// A goal slot shows only when the level has that goal.
-void ShowSlot(const engine::Handle<engine::Text>& handle, bool show) {
-    if (engine::Text* t = handle.Get())
-        if (engine::Transform* slot = t->transform().parent()) slot->gameObject().SetActive(show);
-}
-
 }  // namespace
 
 // The pyramid mode's own level-end panels (first framework) open where the scene has them.
@@ -59,6 +54,7 @@ bool GameManager::OpenPyramidPanel(PanelType type) {
 
 void GameManager::Update() {
     clock_ += engine::Time::deltaTime();
+    if (ToolFrame()) return;
     if (!started_ || isGameOver || !canTouch) return;
     MapScale();
     if (engine::Input::GetDeveloperKeyDown(engine::Key::P)) {
@@ -329,12 +325,9 @@ engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
     OnPickComplete();
 }
 
-void GameManager::UseTool3(int count, int from, int matchCount) {
-    (void)from, (void)matchCount;
+void GameManager::UseTool3(int count, int jokerCount, int fixedCard) {
     if (!started_ || isGameOver || count <= 0) return;
-    board_.ClearUnDo();
-    board_.AddHandCards(count);
-    Refresh();
+    StartCoroutine(Tracked(AddCards(count, jokerCount, fixedCard)));
 }
 
 bool GameManager::UnDo() {
@@ -511,24 +504,16 @@ void GameManager::Refresh(bool immediate) {
 
 void GameManager::RefreshHud() {
     const pyramid::Board& b = board_;
-    SetText(textScore, std::to_string(currentScore));
-    SetText(textTarget, std::to_string(b.targetScore()));
-    SetText(textGold, std::to_string(b.currentTargetCard) + "/" + std::to_string(b.targetCard()));
-    ShowSlot(textBlue, b.blueCardCount() > 0);
-    ShowSlot(textCombo, b.targetCombo() > 0);
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) {
+        if (currentScore != shownScore_) {
+            shownScore_ = currentScore;
+            ui->ChangeScore(currentScore);
+        }
+        ui->ShowTargetCount();
+        ui->ShowHandCardCount(static_cast<int>(b.handCardList().size()));
+    }
     if (engine::Text* boss = textBoss.Get()) boss->gameObject().SetActive(!b.bossCardList().empty());
-    SetText(textBlue, b.blueCardCount() > 0
-                          ? std::to_string(b.currentBlueCard) + "/" + std::to_string(b.blueCardCount())
-                          : std::string());
-    SetText(textCombo, b.targetCombo() > 0
-                           ? std::to_string(b.currentTargetCombo) + "/" + std::to_string(b.targetCombo())
-                           : std::string());
-    SetText(textHand, std::to_string(b.handCardList().size()));
     SetText(textBoss, std::to_string(b.bossCardList().size()));
-    SetText(textLevel, "Level " + std::to_string(level_));
-    // The streak shows from 3; two digits at most.
-    SetText(textStreak,
-            b.currentCombo >= 3 ? "x" + std::to_string(std::min(b.currentCombo, 99)) : std::string());
     SetText(textUndoPrice, DataManager::GetUnDoCount() > 0 ? std::to_string(DataManager::GetUnDoCount())
                                                            : std::to_string(unDoPrice));
     RefreshBonusHud();

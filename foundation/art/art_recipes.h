@@ -45,6 +45,8 @@ void AddBoxRecipes(RecipeBook& book);
 void AddPyramidPlayRecipes(RecipeBook& book);
 // The pyramid level map's desert, buttons, stars, avatar pin and chests.
 void AddPyramidMapRecipes(RecipeBook& book);
+// The pyramid play screen's seed and hammer.
+void AddPyramidDisplayRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);

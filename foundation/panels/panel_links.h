@@ -24,9 +24,16 @@ struct PanelLinks {
     static inline std::function<void()> hideBottomAds;
     // BottomAds.status is 1: the bar is in view (a panel that hides it puts it back as it found it).
     static inline std::function<bool()> bottomAdsShown;
+    // With no panel open, the back key goes here first; true when it was taken (the pyramid mode's armed
+    // hammer is put down) and the settings panel does not open.
+    static inline std::function<bool()> takeBackKey;
+    // The pyramid play screen's seed counter's timer: stopped by the pause button, started again when the
+    // settings panel closes.
+    static inline std::function<void(bool run)> seedTimer;
     // Empty again on a process reset: the next scene fills them.
     CORVANE_RESET_MEMBERS_AT_START(inGameScene, pyramidPlayScreen, setPyramidCanTouch, setSettingsType,
-                                   showBottomAds, resetBottomAds, hideBottomAds, bottomAdsShown);
+                                   showBottomAds, resetBottomAds, hideBottomAds, bottomAdsShown, takeBackKey,
+                                   seedTimer);
 
     static void Clear() {
         inGameScene = nullptr;
@@ -37,5 +44,7 @@ struct PanelLinks {
         resetBottomAds = nullptr;
         hideBottomAds = nullptr;
         bottomAdsShown = nullptr;
+        takeBackKey = nullptr;
+        seedTimer = nullptr;
     }
 };

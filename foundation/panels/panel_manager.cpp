@@ -23,6 +23,7 @@ void PanelManager::Update() {
 
 void PanelManager::OnBackKey() {
     if (panelStack_.empty()) {
+        if (PanelLinks::takeBackKey && PanelLinks::takeBackKey()) return;
         // On the pyramid play screen the back key asks whether to leave the level.
         if (PanelLinks::pyramidPlayScreen && PanelLinks::pyramidPlayScreen() &&
             engine::Prefabs::Has(std::string(PanelTypeName(PanelType::PanelRetry)))) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
 #include "levelscene/settings/panel_pause.h"
 
@@ -13,6 +14,7 @@ void MenuButton::ButtonPause() {
         engine::log::Error("MenuButton: no panel manager to open the settings");
         return;
     }
-    // The pyramid play screen's seed counter would stop here; this scene has none.
+    // The pyramid play screen's seed counter stops while the settings are open.
+    if (PanelLinks::seedTimer) PanelLinks::seedTimer(false);
     panels->EnterPanel(PanelType::UISetting);
 }

@@ -84,6 +84,7 @@ void PanelPause::OnEnter() {
 
 void PanelPause::OnExit() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::PanelExit);
+    if (PanelLinks::seedTimer) PanelLinks::seedTimer(true);
     engine::GameObject* body = panel.Get();
     if (!body) {
         gameObject().SetActive(false);

@@ -468,8 +468,7 @@ void Board::CollectCard(int cardId) {
     CardState& card = Mut(cardId);
     card.isUsed = true;
     card.isBack = false;
-    card.isKey = card.isLock = card.isMoss = card.isVine = card.isVineUpDown = card.isMossUpDown = false;
-    card.isbandage = card.isChain = card.isKelp = card.isLeaf = card.isUpDown = false;
+    ReleaseBlocker(cardId);
     GridAt(card.x, card.y, card.z) = 0;
     const CardState taken = card;
     SetCombo(currentCombo + 1, true);

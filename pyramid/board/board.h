@@ -84,6 +84,26 @@ class Board {
     void CollectCard(int cardId);
     // `count` new face-down random cards on top of the draw pile.
     std::vector<int> AddHandCards(int count);
+    // The tools (pyramid/tools/board_tools.cpp). None of them can be undone: each clears the history.
+    // Joker: a new joker on the waste pile; any card may be taken next. Returns its id.
+    int ToolJoker();
+    // Hammer: the uncovered table cards it may hit, and its take of one of them (blocker released, keys
+    // open their locks, the last moss its vines); false for a card it refuses.
+    std::vector<int> HammerTargets() const;
+    bool HammerTake(int cardId);
+    // More cards: `count` face-down cards on the draw pile; the last `matched` of them one rank below the
+    // matching cards at the end of the table list (a joker there leaves the card random). With see-next on,
+    // the old top turns down and the new top up.
+    // The last `jokers` cards of the run are face-up boss jokers.
+    std::vector<int> AddToolCards(int count, int matched, int jokers = 0);
+    // Every face-down table card turns up (covered ones stay covered). Returns the cards turned.
+    std::vector<int> AllFaceUp();
+    // See-next: the draw pile's top lies face up from now on; false when it already does.
+    bool SeeNext();
+    // Every blocker on the table released; every table card becomes a plain card.
+    void RemoveBarrier();
+    // Fireworks: the last five cards of the table list (covered or not), from the last.
+    std::vector<int> FireworksTargets() const;
     void FinishPending();
     // A routine that will add cards (a combo reward) holds the end check like a bonus.
     void BeginPending() { ++pendingBonus_; }
@@ -190,6 +210,8 @@ class Board {
     void TakeToWaste(int cardId, bool eventTake, const std::function<void()>& pickEvent);
     void DrawOne(int combo, bool playersDraw);
     TapResult PickTable(int cardId, double now);
+    // Frees a card's blocker for a forced take; keys open their locks, the last moss of an index its vines.
+    void ReleaseBlocker(int cardId);
 
     Layout layout_;
     std::mt19937 random_;

@@ -18,6 +18,7 @@
 #include "match/banner/start_tip.h"
 #include "match/score/play_ui.h"
 #include "pyramid/card.h"
+#include "pyramid/display/play_display_prefab.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/bonus/bonus_screen.h"
 #include "pyramid/num_show_score.h"
@@ -61,13 +62,6 @@ engine::Text& Label(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, 
     label->SetOutline(true, palette::kPanelRimDark, 3);
     label->raycastTarget = false;
     return *label;
-}
-
-// One goal of the goal panel: an icon and its count.
-engine::Text& Goal(GameObject& panel, const char* name, const char* icon, float x) {
-    GameObject& slot = Child(panel, name, {0.5f, 0.5f}, {x, 0}, {120, 100});
-    Picture(Child(slot, "Icon", {0.5f, 0.5f}, {0, 12}, {52, 72}), icon).raycastTarget = false;
-    return Label(slot, "Count", {0.5f, 0.5f}, {0, -36}, 30);
 }
 
 // The level-start banner: the level's number on a ribbon and the level's goal under it (the gold cards,
@@ -147,26 +141,10 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     GameObject& background = Child(*screen, "PyramidBackground", {0.5f, 0.5f}, {0, 0}, {720, 1600});
     Picture(background, "bg/table");
 
-    // The goal panel across the top: gold, blue and combo goals, the target and the running score.
-    GameObject& panel = Child(*screen, "GoalPanel", {0.5f, 1}, {0, -95}, {680, 150});
-    Picture(panel, "ui/panel", true).raycastTarget = false;
-    controller.textGold = engine::Handle<engine::Text>(&Goal(panel, "GoldGoal", "card/back/gold", -250));
-    controller.textBlue = engine::Handle<engine::Text>(&Goal(panel, "BlueGoal", "card/back/blue", -130));
-    GameObject& combo = Child(panel, "ComboGoal", {0.5f, 0.5f}, {0, 0}, {140, 100});
-    Label(combo, "Label", {0.5f, 0.5f}, {0, 16}, 26, "Combo");
-    controller.textCombo = engine::Handle<engine::Text>(&Label(combo, "Count", {0.5f, 0.5f}, {0, -30}, 30));
-    Label(panel, "TargetLabel", {0.5f, 0.5f}, {200, 42}, 22, "Target");
-    controller.textTarget =
-        engine::Handle<engine::Text>(&Label(panel, "Target", {0.5f, 0.5f}, {200, 12}, 28));
-    controller.textScore = engine::Handle<engine::Text>(&Label(panel, "Score", {0.5f, 0.5f}, {200, -30}, 40));
-    controller.textLevel =
-        engine::Handle<engine::Text>(&Label(*screen, "LevelText", {0.5f, 1}, {0, -200}, 34));
-    controller.textStreak =
-        engine::Handle<engine::Text>(&Label(*screen, "Streak", {0.5f, 0.5f}, {250, -260}, 48));
-    controller.textHand =
-        engine::Handle<engine::Text>(&Label(*screen, "HandCount", {0.5f, 0}, {-10, 60}, 30));
+    // The display: goals, target and score, stars, seeds, streak, the draw-pile count and the tool bar.
+    BuildPlayDisplay(*screen);
     controller.textBoss =
-        engine::Handle<engine::Text>(&Label(*screen, "BossCount", {0.5f, 0}, {-160, 60}, 30));
+        engine::Handle<engine::Text>(&Label(*screen, "BossCount", {0.5f, 0}, {-160, 318}, 30));
 
     GameObject& undo = Child(*screen, "ButtonUndo", {0, 0}, {75, 250}, {110, 110});
     Picture(undo, "icon/undo");

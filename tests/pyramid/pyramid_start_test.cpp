@@ -174,6 +174,7 @@ TEST_F(PyramidStart, WithoutAToolBarTheHammersOfferLeavesTheTableOpen) {
     ASSERT_TRUE(pyramid.Enter(18, 4));
     world.Advance(0.5);
     ASSERT_TRUE(PanelOpen("ToolUnLock"));
+    GameManager::showToolArrow = nullptr;  // the play screen's tool bar taken away
     ASSERT_TRUE(pyramid.TapPanelButton("ToolUnLock", "Panel/ButtonClaim"));
     world.Advance(1);
     EXPECT_TRUE(pyramid.controller().canTouch);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/data/game_tables.h"
 #include "foundation/panels/ui_manager.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "pyramid/combo/combo_bonus.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/save_area.h"
+#include "pyramid/tools/pre_level_tools.h"
 
 namespace testing_support {
 
@@ -34,13 +36,16 @@ bool PyramidHarness::Open(int level, std::uint32_t seed) {
     SceneManager* switcher = SceneManager::instance();
     if (!switcher || !GameManager::instance()) return false;
     SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
-    if (!keepToolsLocked)
-        for (int tool : {0, 1})
-            DataManager::SetToolStatus(tool, false);
     // A level is played once it is open: the open count decides the boss jokers.
     LevelDataManager& levels = LevelDataManager::Instance();
     if (levels.OpenLevelsCount() < level) levels.SetOpenLevelsCount(level);
     levels.SetCurrentLevel(level);
+    // The tools whose level has been reached are the player's (the others stay locked).
+    if (!keepToolsLocked)
+        for (int tool = 0; tool < static_cast<int>(GameTables::toolUnlockLevel.size()); ++tool)
+            if (level >= GameTables::toolUnlockLevel[static_cast<std::size_t>(tool)] &&
+                DataManager::IsToolLocked(tool))
+                DataManager::SetToolStatus(tool, false);
     switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
     return true;
 }
@@ -136,6 +141,29 @@ bool PyramidHarness::BuySaveSlot() {
     if (!TapPanelButton("SaveArea", "Panel/ButtonGold")) return false;
     world_.Advance(0.8);
     return !SaveSlotLocked();
+}
+
+void PyramidHarness::TapTool(int tool, double seconds) {
+    world_.TapObject("ToolSlot" + std::to_string(tool));
+    world_.Advance(seconds);
+}
+
+void PyramidHarness::WaitForTools(double limit) {
+    for (double t = 0; t < limit && controller().toolsRunning() > 0; t += 0.1)
+        world_.Advance(0.1);
+}
+
+void PyramidHarness::PickLevelTools(bool faceUp, bool seeNext, bool removeBlockers) {
+    const bool picks[] = {faceUp, seeNext, removeBlockers};
+    pyramid::PreLevelTools::Clear();
+    for (int i = 0; i < pyramid::PreLevelTools::kPicks; ++i) {
+        if (!picks[i]) continue;
+        const int tool = pyramid::PreLevelTools::kFirstTool + i;
+        DataManager::SetToolStatus(tool, false);
+        if (DataManager::GetToolCount(tool) < 1) DataManager::ChangeToolCount(tool, 1);
+        pyramid::PreLevelTools::Pick(i, true);
+    }
+    pyramid::PreLevelTools::SpendPicks();
 }
 
 }  // namespace testing_support

@@ -20,7 +20,8 @@ class PyramidHarness {
     // level number when 0), opens the levels up to `level`, opens `level` and waits until the first draw
     // has been made.
     // A player who has both tools that levels offer at their start (the joker from 7, the hammer from 18)
-    // is offered none: Enter unlocks them unless `keepToolsLocked` is set.
+    // is offered none: Enter unlocks every tool whose level has been reached unless `keepToolsLocked` is
+    // set.
     bool Enter(int level, std::uint32_t seed = 0);
     bool keepToolsLocked = false;
     // The same up to the level's start, without waiting for the deal, the banner and the first draw.
@@ -49,6 +50,13 @@ class PyramidHarness {
     bool SaveSlotLocked() const;
     // Taps a child of a first-framework panel by its path below the panel's root ("Panel/ButtonGold").
     bool TapPanelButton(const std::string& panel, const std::string& path);
+    // Taps slot `tool` of the tool bar, then lets `seconds` pass.
+    void TapTool(int tool, double seconds = 0.2);
+    // Lets time pass until no tool routine is running (at most `limit` seconds).
+    void WaitForTools(double limit = 10);
+    // The pre-level tools (0 all face up, 1 see the next card, 2 remove the blockers) for the next
+    // Enter, as the level start panel leaves them: each picked tool is owned and spent.
+    void PickLevelTools(bool faceUp, bool seeNext, bool removeBlockers);
 
   private:
     HeadlessWorld& world_;
