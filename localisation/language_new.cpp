@@ -1,8 +1,8 @@
 #include "localisation/language_new.h"
 
 #include "engine/storage/preference_store.h"
-#include "localisation/device_language.h"
 #include "foundation/core/process_reset.h"
+#include "localisation/device_language.h"
 
 CORVANE_RESET_AT_START(LanguageNew::currentLanguage, LanguageNew::languageChangeAction);
 

@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "foundation/core/process_reset.h"
 #include "localisation/device_language.h"
 #include "localisation/language_names.h"
 #include "localisation/scene_fonts.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(MultiLanguage::languageChangeAction);
 

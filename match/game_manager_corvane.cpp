@@ -23,7 +23,12 @@
 #include "foundation/scene/scene_mngr.h"
 #include "match/boosters/data_manager_corvane.h"
 
-CORVANE_RESET_AT_START(GameManagerCorvane::isTestMode, GameManagerCorvane::isFailedTest, GameManagerCorvane::isAllOpen, GameManagerCorvane::isEditBottomMode, GameManagerCorvane::isFastGrow, GameManagerCorvane::isUseTestMap, GameManagerCorvane::isFastLevelUpTest, GameManagerCorvane::openLevel, GameManagerCorvane::useUnEncrytGameData, GameManagerCorvane::isLogLevelData, GameManagerCorvane::currentGame);
+CORVANE_RESET_AT_START(GameManagerCorvane::isTestMode, GameManagerCorvane::isFailedTest,
+                       GameManagerCorvane::isAllOpen, GameManagerCorvane::isEditBottomMode,
+                       GameManagerCorvane::isFastGrow, GameManagerCorvane::isUseTestMap,
+                       GameManagerCorvane::isFastLevelUpTest, GameManagerCorvane::openLevel,
+                       GameManagerCorvane::useUnEncrytGameData, GameManagerCorvane::isLogLevelData,
+                       GameManagerCorvane::currentGame);
 
 GameManagerCorvane& GameManagerCorvane::Create(engine::Scene& scene) {
     if (GameManagerCorvane* existing = Instance()) return *existing;

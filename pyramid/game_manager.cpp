@@ -29,9 +29,9 @@
 #include "match/results/panel_continue.h"
 #include "pyramid/card.h"
 #include "pyramid/display/game_ui_manager.h"
-#include "pyramid/tools/tool_in_play.h"
 #include "pyramid/layout/cell_codes.h"
 #include "pyramid/save_area.h"
+#include "pyramid/tools/tool_in_play.h"
 #include "store/promotions/ad_manager.h"
 #include "store/system_porting.h"
 
@@ -238,7 +238,8 @@ void GameManager::Initialize() {
     options.seed = seed;
     board_.Deal(*layout, options);
     board_.onCombo = [](int combo, bool canBonus) {
-        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ShowCurrentCombo(combo, canBonus);
+        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance())
+            ui->ShowCurrentCombo(combo, canBonus);
     };
     // Each take's points rise from the card (blue digits once a blue card has been taken).
     board_.onScore = [this](int cardId, int points) {

@@ -51,7 +51,6 @@ bool GameManager::OpenPyramidPanel(PanelType type) {
     return true;
 }
 
-
 void GameManager::Update() {
     clock_ += engine::Time::deltaTime();
     if (ToolFrame()) return;

@@ -1,10 +1,10 @@
 #include "rewards/daily_booster_wheel_model.h"
 
 #include "engine/core/log.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(DailyBoosterWheelModel::openLevel, DailyBoosterWheelModel::actionStatusChanged);
 

@@ -1,10 +1,10 @@
 #include "rewards/win_moves_wheel_model.h"
 
 #include "engine/core/log.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(WinMovesWheelModel::openLevel, WinMovesWheelModel::actioStatusChanged);
 

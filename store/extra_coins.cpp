@@ -4,8 +4,8 @@
 
 #include "engine/storage/preference_store.h"
 #include "engine/ui/text.h"
-#include "foundation/data/level_data_manager.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/data/level_data_manager.h"
 
 CORVANE_RESET_AT_START(ExtraCoins::actiionHaveBought);
 

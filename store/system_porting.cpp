@@ -5,6 +5,7 @@
 #include "engine/time/device_clock.h"
 
 #include "engine/storage/preference_store.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
@@ -12,14 +13,15 @@
 #include "store/host_protocol.h"
 #include "store/host_requests.h"
 #include "store/prefabs/store_prefabs.h"
-#include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(SystemPorting::androidPkg, SystemPorting::onOpenMore, SystemPorting::isVideoAndStoreTest);
+CORVANE_RESET_AT_START(SystemPorting::androidPkg, SystemPorting::onOpenMore,
+                       SystemPorting::isVideoAndStoreTest);
 
 // Every set of the current level goes to the host, for the whole run (the signal keeps this listener
 // through a process reset).
 [[maybe_unused]] static const bool kReportsTheCurrentLevel = [] {
-    LevelDataManager::currentLevelSet.Connect([](int level) { SystemPorting::SetCurrentLevel(level); }).Release();
+    LevelDataManager::currentLevelSet.Connect([](int level) { SystemPorting::SetCurrentLevel(level); })
+        .Release();
     return true;
 }();
 

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "engine/audio/gain.h"
-#include "engine/core/process_reset.h"
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 
 namespace engine {
 namespace {

@@ -83,8 +83,8 @@ T& ResettableInstance(Make make) {
 #define CORVANE_RESET_CONCAT2(a, b) a##b
 #define CORVANE_RESET_CONCAT(a, b) CORVANE_RESET_CONCAT2(a, b)
 // Puts these static values back to their program-start values on every ResetProcessState().
-#define CORVANE_RESET_AT_START(...)                                                                \
-    [[maybe_unused]] static const bool CORVANE_RESET_CONCAT(corvaneResetAtStart, __LINE__) =       \
+#define CORVANE_RESET_AT_START(...)                                                          \
+    [[maybe_unused]] static const bool CORVANE_RESET_CONCAT(corvaneResetAtStart, __LINE__) = \
         ::engine::process_reset::RememberFirstValues(__VA_ARGS__)
 // The same inside a class, for its private static values (declared after them).
 #define CORVANE_RESET_MEMBERS_AT_START(...) \

@@ -48,8 +48,12 @@ PixelRect BoundsOf(const DrawCommand& c, const Vertex* v, std::size_t count, int
     }
     if (!(x0 < x1) || !(y0 < y1)) return {};
     // One pixel of margin beyond the floor and ceiling: snapping to subpixels never reaches further.
-    const auto lo = [](double v, int max) { return static_cast<int>(std::clamp(std::floor(v) - 1, 0.0, double(max))); };
-    const auto hi = [](double v, int max) { return static_cast<int>(std::clamp(std::ceil(v) + 1, 0.0, double(max))); };
+    const auto lo = [](double v, int max) {
+        return static_cast<int>(std::clamp(std::floor(v) - 1, 0.0, double(max)));
+    };
+    const auto hi = [](double v, int max) {
+        return static_cast<int>(std::clamp(std::ceil(v) + 1, 0.0, double(max)));
+    };
     return {lo(x0, width), lo(y0, height), hi(x1, width), hi(y1, height)};
 }
 
@@ -61,7 +65,8 @@ void FrameDamage::Record(const DrawList& list, int width, int height) {
     const auto& source = list.vertices();
     for (const DrawCommand& c : list.commands()) {
         const std::size_t first = std::min<std::size_t>(c.firstVertex, source.size());
-        const std::size_t end = std::min<std::size_t>(source.size(), std::size_t{c.firstVertex} + c.vertexCount);
+        const std::size_t end =
+            std::min<std::size_t>(source.size(), std::size_t{c.firstVertex} + c.vertexCount);
         Command recorded;
         recorded.texture = c.texture ? c.texture->id() : 0;
         recorded.clipped = c.clip.has_value();
@@ -80,7 +85,8 @@ void FrameDamage::Record(const DrawList& list, int width, int height) {
 }
 
 bool FrameDamage::Same(const Command& a, const Command& b) const {
-    if (a.hash != b.hash || a.texture != b.texture || a.vertexCount != b.vertexCount || a.clipped != b.clipped)
+    if (a.hash != b.hash || a.texture != b.texture || a.vertexCount != b.vertexCount ||
+        a.clipped != b.clipped)
         return false;
     if (a.clipped && std::memcmp(&a.clip, &b.clip, sizeof a.clip) != 0) return false;
     return a.vertexCount == 0 || std::memcmp(&vertices_[a.firstVertex], &nextVertices_[b.firstVertex],
@@ -114,7 +120,8 @@ void FrameDamage::Simplify(int width, int height) {
     long long area = 0;
     for (const PixelRect& r : damage_)
         area += r.area();
-    if (static_cast<double>(area) > kWholeScreenShare * width * height) damage_.assign(1, {0, 0, width, height});
+    if (static_cast<double>(area) > kWholeScreenShare * width * height)
+        damage_.assign(1, {0, 0, width, height});
 }
 
 const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color clear, int width, int height) {

@@ -374,16 +374,16 @@ void FillSpansTinted(Tint tint, Pixmap& target, const PixelBounds& rows, const E
     switch (tint) {
         case Tint::None:
             return FillSpans<kSampling, Tint::None>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
-                                                              region.x1);
+                                                    region.x1);
         case Tint::Alpha:
-            return FillSpans<kSampling, Tint::Alpha>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
-                                                              region.x1);
+            return FillSpans<kSampling, Tint::Alpha>(target, rows, edges, setup, sh, clipX0, clipX1,
+                                                     region.x0, region.x1);
         case Tint::Constant:
-            return FillSpans<kSampling, Tint::Constant>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
-                                                              region.x1);
+            return FillSpans<kSampling, Tint::Constant>(target, rows, edges, setup, sh, clipX0, clipX1,
+                                                        region.x0, region.x1);
         case Tint::Varying:
-            return FillSpans<kSampling, Tint::Varying>(target, rows, edges, setup, sh, clipX0, clipX1, region.x0,
-                                                              region.x1);
+            return FillSpans<kSampling, Tint::Varying>(target, rows, edges, setup, sh, clipX0, clipX1,
+                                                       region.x0, region.x1);
     }
 }
 
@@ -426,10 +426,10 @@ void DrawTriangle(Pixmap& target, const PixelBounds& clip, const PixelBounds& re
 
     const std::int64_t minY = std::min({fy[0], fy[1], fy[2]}), maxY = std::max({fy[0], fy[1], fy[2]});
     PixelBounds rows = clip;
-    rows.y0 = static_cast<int>(std::max<std::int64_t>(std::max(clip.y0, region.y0),
-                                                      CeilDiv(minY - kSubpixel / 2, kSubpixel)));
-    rows.y1 = static_cast<int>(std::min<std::int64_t>(std::min(clip.y1, region.y1),
-                                                      FloorDiv(maxY - kSubpixel / 2, kSubpixel) + 1));
+    rows.y0 = static_cast<int>(
+        std::max<std::int64_t>(std::max(clip.y0, region.y0), CeilDiv(minY - kSubpixel / 2, kSubpixel)));
+    rows.y1 = static_cast<int>(
+        std::min<std::int64_t>(std::min(clip.y1, region.y1), FloorDiv(maxY - kSubpixel / 2, kSubpixel) + 1));
     if (rows.y0 >= rows.y1) return;
 
     const Vertex& v0 = tri[order[0]];

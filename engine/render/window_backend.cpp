@@ -303,26 +303,30 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
     bool known = true;
     const RendererSetting setting = ParseRendererSetting(value, &known);
     if (!known)
-        log::Error("Window: the renderer '{}' is not one of auto, software or accelerated; using auto", value);
+        log::Error("Window: the renderer '{}' is not one of auto, software or accelerated; using auto",
+                   value);
     const RendererPlan plan = PlanRenderer(setting, setting == RendererSetting::Auto && HasGpuRenderNode());
     if (plan.tryAccelerated) {
-        const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED};
+        const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                   SDL_RENDERER_ACCELERATED};
         for (Uint32 flags : attempts) {
             impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
             if (impl->renderer) break;
             log::Info("Window: no accelerated renderer with flags {:#x} ({})", flags, SDL_GetError());
         }
     } else if (setting == RendererSetting::Auto) {
-        log::Info("Window: no GPU render node here: drawing on the processor (renderer = accelerated tries "
-                  "OpenGL)");
+        log::Info(
+            "Window: no GPU render node here: drawing on the processor (renderer = accelerated tries "
+            "OpenGL)");
     }
     if (impl->renderer && plan.checkOpenGl) {
         if (const std::string gl = OpenGlRendererName(impl->renderer); IsSoftwareRasteriser(gl)) {
             SDL_DestroyRenderer(impl->renderer);
             impl->renderer = nullptr;
-            log::Info("Window: OpenGL here is '{}', a rasteriser on the processor: drawing on the processor "
-                      "instead (renderer = accelerated keeps OpenGL)",
-                      gl);
+            log::Info(
+                "Window: OpenGL here is '{}', a rasteriser on the processor: drawing on the processor "
+                "instead (renderer = accelerated keeps OpenGL)",
+                gl);
         }
     }
     if (!impl->renderer) {

@@ -41,7 +41,8 @@ void Mark(UBreakIteratorType type, const std::vector<UChar>& utf16, const std::v
     ubrk_setText(it, utf16.data(), static_cast<int32_t>(utf16.size()), &status);
     if (U_FAILURE(status)) return;
     for (int32_t at = ubrk_first(it); at != UBRK_DONE; at = ubrk_next(it))
-        if (at > 0 && at < static_cast<int32_t>(utf16.size()) && codePointAt[static_cast<std::size_t>(at)] >= 0)
+        if (at > 0 && at < static_cast<int32_t>(utf16.size()) &&
+            codePointAt[static_cast<std::size_t>(at)] >= 0)
             flags[static_cast<std::size_t>(codePointAt[static_cast<std::size_t>(at)])] = true;
     // The text must not outlive the call in the shared iterator.
     ubrk_setText(it, nullptr, 0, &status);

@@ -8,9 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
-#include "foundation/core/process_reset.h"
 #include "foundation/art/art_recipes.h"
 #include "foundation/art/palette.h"
+#include "foundation/core/process_reset.h"
 
 using engine::Pixmap;
 using engine::Sprite;
@@ -65,7 +65,8 @@ Pixmap Paint(const art::Recipe& r) {
 SpritePtr MakeSprite(const std::string& name, const art::Recipe& r) {
     const int w = static_cast<int>(std::lround(r.width * r.scale));
     const int h = static_cast<int>(std::lround(r.height * r.scale));
-    auto texture = engine::Texture::CreatePainted(w, h, [recipe = &r] { return Paint(*recipe); }, name);
+    auto texture = engine::Texture::CreatePainted(
+        w, h, [recipe = &r] { return Paint(*recipe); }, name);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = std::move(texture);

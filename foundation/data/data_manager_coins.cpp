@@ -6,10 +6,10 @@
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
+#include "foundation/data/coin_shop_bonus.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/pref_keys.h"
-#include "foundation/data/coin_shop_bonus.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(CoinShopBonus::extraCoins);
 

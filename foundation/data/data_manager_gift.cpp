@@ -6,7 +6,11 @@
 #include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 
-CORVANE_RESET_AT_START(DataManager::OnGoldChange, DataManager::OnToolChange, DataManager::actionToolUnlock, DataManager::OnPiggyBankGoldChange, DataManager::OnChangeAnimal, DataManager::OnVideoCountChange, DataManager::OnAdsClose, DataManager::OnSliverChange, DataManager::OnStarBonusStarCountChange, DataManager::OnOnlineDataGet, DataManager::OnStrengthChange, DataManager::OnBallCatGiftBuy);
+CORVANE_RESET_AT_START(DataManager::OnGoldChange, DataManager::OnToolChange, DataManager::actionToolUnlock,
+                       DataManager::OnPiggyBankGoldChange, DataManager::OnChangeAnimal,
+                       DataManager::OnVideoCountChange, DataManager::OnAdsClose, DataManager::OnSliverChange,
+                       DataManager::OnStarBonusStarCountChange, DataManager::OnOnlineDataGet,
+                       DataManager::OnStrengthChange, DataManager::OnBallCatGiftBuy);
 
 namespace {
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(GameTables::showFullAd, GameTables::showFullAdLevel, GameTables::showFullAdRate, GameTables::showDownloadAdRate, GameTables::showDownloadAdLevel, GameTables::showAdTime, GameTables::isTest, GameTables::isShopTest, GameTables::isEndGame, GameTables::toolUnlockLevel);
+CORVANE_RESET_AT_START(GameTables::showFullAd, GameTables::showFullAdLevel, GameTables::showFullAdRate,
+                       GameTables::showDownloadAdRate, GameTables::showDownloadAdLevel,
+                       GameTables::showAdTime, GameTables::isTest, GameTables::isShopTest,
+                       GameTables::isEndGame, GameTables::toolUnlockLevel);
 
 namespace {
 

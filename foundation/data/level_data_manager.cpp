@@ -1,8 +1,8 @@
 #include "foundation/data/level_data_manager.h"
 
 #include "engine/storage/preference_store.h"
-#include "foundation/data/level_data_manager_cv.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/data/level_data_manager_cv.h"
 
 CORVANE_RESET_AT_START(LevelDataManager::scoreChangeAction);
 

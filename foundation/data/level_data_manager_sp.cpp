@@ -1,8 +1,8 @@
 #include "foundation/data/level_data_manager_sp.h"
 
 #include "engine/storage/preference_store.h"
-#include "foundation/data/pref_keys.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/data/pref_keys.h"
 
 CORVANE_RESET_AT_START(LevelDataManagerSP::movesChangeAction, LevelDataManagerSP::pointsChangeAction);
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "foundation/core/process_reset.h"
 #include "engine/core/lifetime.h"
 #include "engine/tween/tween_handle.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/dialogue/talk_lines.h"
 
 namespace engine {

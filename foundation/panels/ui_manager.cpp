@@ -8,9 +8,9 @@
 #include "engine/core/scene.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_sounds.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(UIManager::actionCheckPopUp);
 

@@ -6,8 +6,8 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
-#include "foundation/panels/panel_sounds.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/panels/panel_sounds.h"
 
 CORVANE_RESET_AT_START(UISuccessful::type, UISuccessful::title, UISuccessful::content);
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/game_tables.h"
 #include "foundation/remote/remote_server.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(LayoutDownload::mapData);
 

@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scene/pyramid_controller.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(SceneManager::playScreenStarted);
 

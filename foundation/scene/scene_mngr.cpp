@@ -6,11 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/avatar/avatar.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/boot_order.h"
 #include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_manager.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(SceneMngr::currentScene, SceneMngr::currrentGame);
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
-#include "foundation/core/process_reset.h"
 #include "engine/time/date_time.h"
 #include "foundation/core/mono_singleton.h"
+#include "foundation/core/process_reset.h"
 
 class DataManagerStartup : public MonoSingleton<DataManagerStartup> {
   public:

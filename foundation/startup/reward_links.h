@@ -18,8 +18,8 @@ struct RewardLinks {
     // JackpotModle.Instance.TimePassOneSeconds: the jackpot icon's countdown.
     static inline std::function<void()> jackpotTick;
     // Empty again on a process reset: the next scene fills them.
-    CORVANE_RESET_MEMBERS_AT_START(setSpinEndTime, changeJackpotFreeCount, dailyBoosterWheelTick, winMovesWheelTick,
-                                   jackpotTick);
+    CORVANE_RESET_MEMBERS_AT_START(setSpinEndTime, changeJackpotFreeCount, dailyBoosterWheelTick,
+                                   winMovesWheelTick, jackpotTick);
 
     static void Clear() {
         setSpinEndTime = nullptr;

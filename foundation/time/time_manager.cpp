@@ -14,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/data/pref_keys.h"
 #include "foundation/remote/remote_server.h"
@@ -21,7 +22,6 @@
 #include "foundation/startup/reward_links.h"
 #include "foundation/time/clock_reply.h"
 #include "foundation/time/rate_pop_up_levels.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(TimeManager::notifyNetworkTimeGot, TimeManager::hasStart, RatePopUpLevels::levels);
 

@@ -11,6 +11,7 @@
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/counters/card_gold.h"
 #include "foundation/data/data_manager.h"
@@ -22,7 +23,6 @@
 #include "levelscene/farm/move_target.h"
 #include "levelscene/farm/panel_animal.h"
 #include "localisation/multi_language.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(FeedController::openLevel, FeedController::bonus);
 

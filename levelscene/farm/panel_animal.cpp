@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "levelscene/farm/feed_controller.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelAnimal::animalType);
 

@@ -9,6 +9,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
@@ -23,7 +24,6 @@
 #include "rewards/lives/lives_model.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelLevel::isHard, PanelLevel::playCounted);
 

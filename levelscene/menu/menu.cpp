@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/panels/panel_links.h"
@@ -35,7 +36,6 @@
 #include "rewards/login/daily_login_mode.h"
 #include "rewards/piggy/piggy_bank_model.h"
 #include "rewards/spin/panel_spin.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(Menu::nextAction);
 

@@ -2,8 +2,8 @@
 
 #include "foundation/widgets/widget_art.h"
 
-#include "foundation/panels/panel_art.h"
 #include "foundation/art/palette.h"
+#include "foundation/panels/panel_art.h"
 #include "localisation/multi_language.h"
 #include "localisation/scene_fonts.h"
 

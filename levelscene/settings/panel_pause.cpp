@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
@@ -23,7 +24,6 @@
 #include "rewards/popup/panel_bonus_get.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelPause::type, PanelHelp::tipIndex, PanelRate::shoudPopUpPlay, PanelRate::OnRate);
 

@@ -9,12 +9,12 @@
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/text.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(StartTip::targetCombo, StartTip::blueCardCount);
 

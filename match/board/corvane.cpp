@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/panels/ui_tips.h"
@@ -24,7 +25,6 @@
 #include "match/prefabs/card_prefab.h"
 #include "match/undo/corvane_undo.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(LevelToolPicks::isUseLevelTool);
 

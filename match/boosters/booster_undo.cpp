@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/scene/pyramid_controller.h"
@@ -15,7 +16,6 @@
 #include "match/board/corvane.h"
 #include "match/undo/corvane_undo.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(BooosterUndo::unDoPrice);
 

@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "match/board/corvane.h"
 #include "match/boosters/corvane_boosters.h"
 #include "match/card_controller.h"
-#include "foundation/core/process_reset.h"
 
 // A new run starts with the wand not armed (no wand is published then, so nothing is redrawn).
 [[maybe_unused]] static const bool kWandResetRegistered =

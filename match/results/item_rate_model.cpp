@@ -1,8 +1,8 @@
 #include "match/results/item_rate_model.h"
 
 #include "engine/storage/preference_store.h"
-#include "foundation/data/pref_keys.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/data/pref_keys.h"
 
 CORVANE_RESET_AT_START(ItemRateModel::actionChange, ItemRateModel::popUplevels);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/avatar/avatar.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
@@ -23,9 +24,9 @@
 #include "rewards/win_moves_wheel_model.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(PanelContinue::count, PanelContinue::levelVideoAddCardsTimes, PanelContinue::leftCardsCount);
+CORVANE_RESET_AT_START(PanelContinue::count, PanelContinue::levelVideoAddCardsTimes,
+                       PanelContinue::leftCardsCount);
 
 using engine::PlayerPrefs;
 

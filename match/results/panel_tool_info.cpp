@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "foundation/art/art_library.h"
-#include "foundation/panels/panel_manager.h"
 #include "foundation/core/process_reset.h"
+#include "foundation/panels/panel_manager.h"
 
 CORVANE_RESET_AT_START(PanelToolInfo::toolIndex);
 

@@ -55,7 +55,8 @@ void GameUIManager::ResetData() {
 void GameUIManager::ChangeScore(int scoreValue) {
     const GameManager* game = GameManager::instance();
     if (UI_CurrentScore* w = currentScore.Get()) w->ChangeScore(scoreValue);
-    if (UI_ScoreTarget* w = scoreTarget.Get()) w->TargetComplete(game && scoreValue >= game->board().targetScore());
+    if (UI_ScoreTarget* w = scoreTarget.Get())
+        w->TargetComplete(game && scoreValue >= game->board().targetScore());
     if (UI_StarSlider* w = starSlider.Get()) w->ShowSlider(scoreValue);
     LevelDataManager::Instance().SetCurrentScore(scoreValue);
 }

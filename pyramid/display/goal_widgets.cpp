@@ -53,8 +53,10 @@ void UI_CardTarget::ShowCount() {
     Show(mark[1], b.currentTargetCombo >= b.targetCombo());
     Show(mark[2], b.currentTargetCard >= b.targetCard());
     // A goal that is met shows its mark in place of its count.
-    if (engine::Text* t = targetText[0].Get()) t->gameObject().SetActive(b.currentBlueCard < b.blueCardCount());
-    if (engine::Text* t = targetText[2].Get()) t->gameObject().SetActive(b.currentTargetCard < b.targetCard());
+    if (engine::Text* t = targetText[0].Get())
+        t->gameObject().SetActive(b.currentBlueCard < b.blueCardCount());
+    if (engine::Text* t = targetText[2].Get())
+        t->gameObject().SetActive(b.currentTargetCard < b.targetCard());
     CardGold::collectCardCount = std::max(CardGold::collectCardCount, b.currentTargetCard);
 }
 

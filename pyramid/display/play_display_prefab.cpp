@@ -79,7 +79,8 @@ void BuildGoalPanel(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     group = &panel;
     auto* target = panel.AddComponent<UI_CardTarget>();
     GameObject& backdrop = At(panel, "GoalBackground", {0.5f, 0.5f}, {-130, 0}, {360, 112});
-    reward_parts::Picture(backdrop, "ui/progress/frame", palette::kPanelShade).SetColor(Color(0, 0, 0, 0.25f));
+    reward_parts::Picture(backdrop, "ui/progress/frame", palette::kPanelShade)
+        .SetColor(Color(0, 0, 0, 0.25f));
     GameObject& grid = At(panel, "GoalGrid", {0.5f, 0.5f}, {-130, 0}, {330, 112});
     target->transformBackground = H(engine::RectTransform::Of(backdrop));
     target->transformGrid = H(engine::RectTransform::Of(grid));
@@ -90,8 +91,10 @@ void BuildGoalPanel(GameObject& screen, GameUIManager& ui, GameObject*& group) {
 
     auto* score = panel.AddComponent<UI_ScoreTarget>();
     Words(panel, "TargetLabel", "Target", 24, {190, 46}, {200, 34}, palette::kInk, Color::Clear());
-    score->socreText = H(Words(panel, "Target", "0", 30, {190, 14}, {200, 40}, palette::kPanelRimDark, Color::Clear()));
-    GameObject& reached = reward_parts::Icon(panel, "TargetMark", "level/tick", {40, 40}, {276, 16}, palette::kGreenTop);
+    score->socreText =
+        H(Words(panel, "Target", "0", 30, {190, 14}, {200, 40}, palette::kPanelRimDark, Color::Clear()));
+    GameObject& reached =
+        reward_parts::Icon(panel, "TargetMark", "level/tick", {40, 40}, {276, 16}, palette::kGreenTop);
     reached.SetActive(false);
     score->mark = H(reached);
     ui.scoreTarget = H(score);
@@ -115,16 +118,20 @@ void BuildStarRow(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     slider->slider = H(fill);
     slider->startPos = H(At(bar, "Start", {0.5f, 0.5f}, {-216, 0}, {1, 1}));
     slider->endPos = H(At(bar, "End", {0.5f, 0.5f}, {216, 0}, {1, 1}));
-    GameObject& light = reward_parts::Icon(bar, "SliderLight", "play/sparkle", {44, 44}, {-216, 0}, Color::White());
+    GameObject& light =
+        reward_parts::Icon(bar, "SliderLight", "play/sparkle", {44, 44}, {-216, 0}, Color::White());
     light.SetActive(false);
     slider->sliderLight = H(light);
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = -216 + 432 * UI_StarSlider::kStarFill[i];
         const std::string n = std::to_string(i + 1);
         reward_parts::Icon(bar, "StarEmpty" + n, "ui/star/empty", {50, 50}, {x, 4}, palette::kPanelShade);
-        GameObject& trail = reward_parts::Icon(bar, "Trail" + n, "play/star_burst", {96, 96}, {x, 4}, palette::kGold);
-        GameObject& star = reward_parts::Icon(bar, "Star" + n, "ui/star/filled", {54, 54}, {x, 4}, palette::kGold);
-        GameObject& effect = reward_parts::Icon(bar, "StarEffect" + n, "play/sparkle", {80, 80}, {x, 4}, palette::kGold);
+        GameObject& trail =
+            reward_parts::Icon(bar, "Trail" + n, "play/star_burst", {96, 96}, {x, 4}, palette::kGold);
+        GameObject& star =
+            reward_parts::Icon(bar, "Star" + n, "ui/star/filled", {54, 54}, {x, 4}, palette::kGold);
+        GameObject& effect =
+            reward_parts::Icon(bar, "StarEffect" + n, "play/sparkle", {80, 80}, {x, 4}, palette::kGold);
         for (GameObject* o : {&trail, &star, &effect})
             o->SetActive(false);
         slider->star[i] = H(star);
@@ -136,7 +143,8 @@ void BuildStarRow(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     // The seed counter and its double-seeds offer, at the row's right end.
     GameObject& seeds = At(row, "SeedCount", {0.5f, 0.5f}, {240, 0}, {150, 60});
     reward_parts::Picture(seeds, "play/score/plate", palette::kPanelShade);
-    GameObject& icon = reward_parts::Icon(seeds, "Icon", "pyramid/seed", {48, 48}, {-46, 2}, palette::kGreenTop);
+    GameObject& icon =
+        reward_parts::Icon(seeds, "Icon", "pyramid/seed", {48, 48}, {-46, 2}, palette::kGreenTop);
     auto* counter = seeds.AddComponent<UI_SeedCount>();
     counter->icon = H(icon);
     counter->seedCountText = H(Words(seeds, "Text", "0", 30, {20, 0}, {90, 44}));
@@ -144,7 +152,8 @@ void BuildStarRow(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     ui.seedCount = H(counter);
     GameObject& offer = At(row, "DoubleSeed", {0.5f, 0.5f}, {306, -2}, {56, 56});
     auto* doubling = offer.AddComponent<DoubleSeed>();
-    GameObject& video = reward_parts::Icon(offer, "Slot", "level/icon/video", {54, 54}, {0, 0}, palette::kBlueTop);
+    GameObject& video =
+        reward_parts::Icon(offer, "Slot", "level/icon/video", {54, 54}, {0, 0}, palette::kBlueTop);
     video.GetComponent<engine::Image>()->raycastTarget = true;
     video.AddComponent<engine::Button>()->onClick.AddListener(*doubling, [doubling] { doubling->Button(); });
     doubling->slot = H(video);
@@ -158,7 +167,8 @@ void BuildCombo(GameObject& screen, GameUIManager& ui) {
     // The counter's own rest places are left of the screen's middle; its holder puts them below the table.
     GameObject& holder = At(screen, "ComboHolder", {0.5f, 0.5f}, {24, -318}, {10, 10});
     auto* combo = holder.AddComponent<UI_Combo>();
-    GameObject& counter = At(holder, "Combo", {0.5f, 0.5f}, {UI_Combo::hidePos.x, UI_Combo::hidePos.y}, {210, 76});
+    GameObject& counter =
+        At(holder, "Combo", {0.5f, 0.5f}, {UI_Combo::hidePos.x, UI_Combo::hidePos.y}, {210, 76});
     for (int i = 0; i < 2; ++i) {
         GameObject& fire = reward_parts::Icon(counter, "Fire" + std::to_string(i), "play/blast", {120, 120},
                                               {i == 0 ? -70.0f : 70.0f, 6}, palette::kGold);
@@ -169,7 +179,8 @@ void BuildCombo(GameObject& screen, GameUIManager& ui) {
     reward_parts::Picture(counter, "play/combo/red", palette::kRedBottom);
     Words(counter, "Label", "Combo", 26, {-8, 0}, {110, 40});
     for (int i = 0; i < 2; ++i) {
-        GameObject& digit = At(counter, "Digit" + std::to_string(i), {0.5f, 0.5f}, {54.0f + 30 * i, 0}, {30, 44});
+        GameObject& digit =
+            At(counter, "Digit" + std::to_string(i), {0.5f, 0.5f}, {54.0f + 30 * i, 0}, {30, 44});
         auto* image = digit.AddComponent<engine::Image>();
         image->raycastTarget = false;
         image->SetPreserveAspect(true);
@@ -178,8 +189,9 @@ void BuildCombo(GameObject& screen, GameUIManager& ui) {
     counter.SetActive(false);
     combo->comboGo = H(counter);
     for (int i = 0; i < 3; ++i) {
-        GameObject& burst = reward_parts::Icon(screen, "ComboCelebration" + std::to_string(i), "play/star_burst",
-                                               {140, 140}, {-220.0f + 220 * i, 270}, palette::kGold);
+        GameObject& burst =
+            reward_parts::Icon(screen, "ComboCelebration" + std::to_string(i), "play/star_burst", {140, 140},
+                               {-220.0f + 220 * i, 270}, palette::kGold);
         burst.SetActive(false);
         combo->effect.push_back(H(burst));
     }
@@ -245,9 +257,11 @@ GameObject* BuildToolUseTip(engine::Scene& /*scene*/, GameObject* parent) {
     if (!parent) return nullptr;
     const PanelFrame frame = BuildPanelFrame(*parent, "ToolUseTip", {300, 300});
     auto* panel = frame.root->AddComponent<PanelToolUseTip>();
-    GameObject& glow = reward_parts::Icon(*frame.body, "Glow", "play/star_burst", {280, 280}, {0, 0}, palette::kGold);
+    GameObject& glow =
+        reward_parts::Icon(*frame.body, "Glow", "play/star_burst", {280, 280}, {0, 0}, palette::kGold);
     (void)glow;
-    GameObject& tool = reward_parts::Icon(*frame.body, "Tool", "icon/tool/3", {170, 170}, {0, 0}, palette::kGold);
+    GameObject& tool =
+        reward_parts::Icon(*frame.body, "Tool", "icon/tool/3", {170, 170}, {0, 0}, palette::kGold);
     panel->toolImage = H(*tool.GetComponent<engine::Image>());
     frame.root->SetActive(false);
     return frame.root;
@@ -259,7 +273,8 @@ GameObject* BuildGetSeed(engine::Scene& /*scene*/, GameObject* parent) {
     const PanelFrame frame = BuildPanelFrame(*parent, "GetSeed", size);
     auto* panel = frame.root->AddComponent<PanelGetSeed>();
     reward_parts::Icon(*frame.body, "Seed", "pyramid/seed", {180, 180}, {0, 70}, palette::kGreenTop);
-    panel->seedCountText = H(Words(*frame.body, "Count", "x0", 60, {0, -60}, {300, 80}, palette::kGold, palette::kInk));
+    panel->seedCountText =
+        H(Words(*frame.body, "Count", "x0", 60, {0, -60}, {300, 80}, palette::kGold, palette::kInk));
     reward_parts::TextButton(*frame.body, "ButtonAwesome", "green", "Awesome", {240, 96}, {0, -170})
         .onClick.AddListener(*panel, [panel] { panel->ButtonAwesome(); });
     frame.root->SetActive(false);
@@ -314,7 +329,8 @@ GameUIManager& BuildPlayDisplay(GameObject& screen) {
     // until a slot is tapped).
     GameManager::showToolArrow = [](bool show, int index) {
         GameUIManager* manager = GameUIManager::instance();
-        if (UI_ToolInPlay* tools = manager ? manager->toolInPlay.Get() : nullptr) tools->ShowArrow(show, index);
+        if (UI_ToolInPlay* tools = manager ? manager->toolInPlay.Get() : nullptr)
+            tools->ShowArrow(show, index);
     };
     return *ui;
 }

@@ -20,7 +20,8 @@ void UI_PlaySceneAni::OnEnable() {
 }
 
 engine::Routine UI_PlaySceneAni::Enter() {
-    const Slide slides[] = {{target.Get(), {500, 0}}, {bottom.Get(), {0, -300}}, {topBoosters.Get(), {0, 200}}};
+    const Slide slides[] = {
+        {target.Get(), {500, 0}}, {bottom.Get(), {0, -300}}, {topBoosters.Get(), {0, 200}}};
     for (const Slide& s : slides)
         if (s.object) s.object->SetActive(false);
     co_await engine::Wait(0.2f);

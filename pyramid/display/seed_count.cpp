@@ -113,7 +113,8 @@ void DoubleSeed::Refresh() {
         if (watched) watched->SetActive(true);
         return;
     }
-    if (offer) offer->SetActive(SystemNotify::isVideoReady && LevelDataManager::Instance().OpenLevelsCount() > 5);
+    if (offer)
+        offer->SetActive(SystemNotify::isVideoReady && LevelDataManager::Instance().OpenLevelsCount() > 5);
     if (watched) watched->SetActive(false);
 }
 
@@ -134,7 +135,8 @@ void PanelGetSeed::ButtonAwesome() {
 }
 
 void RegisterSeedRewards() {
-    SystemNotify::SetVideoRewardHandler(UI_SeedCount::kDoubleVideoType, [] { UI_SeedCount::SetVideoDouble(true); });
+    SystemNotify::SetVideoRewardHandler(UI_SeedCount::kDoubleVideoType,
+                                        [] { UI_SeedCount::SetVideoDouble(true); });
     SystemNotify::SetVideoRewardHandler(UI_SeedCount::kSeedsVideoType, [] {
         GameUIManager* ui = GameUIManager::instance();
         PanelGetSeed::seedCount = ui && ui->seedCount.Get() ? ui->seedCount.Get()->seedCount : 0;

@@ -17,15 +17,15 @@
 #include "localisation/multi_language.h"
 #include "match/banner/start_tip.h"
 #include "match/score/play_ui.h"
+#include "pyramid/bonus/bonus_screen.h"
 #include "pyramid/card.h"
 #include "pyramid/display/play_display_prefab.h"
 #include "pyramid/game_manager.h"
-#include "pyramid/bonus/bonus_screen.h"
 #include "pyramid/num_show_score.h"
 #include "pyramid/save_area.h"
+#include "pyramid/tutorial/tip_screen.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "store/notify/system_notify.h"
-#include "pyramid/tutorial/tip_screen.h"
 
 namespace pyramid {
 namespace {

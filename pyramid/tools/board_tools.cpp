@@ -69,7 +69,8 @@ std::vector<int> Board::HammerTargets() const {
 bool Board::HammerTake(int cardId) {
     if (isGameOver_ || PileOf(cardId) != Pile::Table) return false;
     const CardState& card = cards_[static_cast<std::size_t>(cardId)];
-    if (card.isPressed || card.cardType == CardType::Hand || card.cardType == CardType::JokerLeft) return false;
+    if (card.isPressed || card.cardType == CardType::Hand || card.cardType == CardType::JokerLeft)
+        return false;
     CollectCard(cardId);
     ClearUnDo();
     return true;

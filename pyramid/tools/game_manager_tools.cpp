@@ -238,7 +238,8 @@ engine::Routine GameManager::OnTool2Touch(int cardId) {
     co_await engine::Wait(0.5f);
     if (view) {
         engine::Transform& t = view->transform();
-        engine::DoScale(t, {tableScale_ * 1.1f, tableScale_ * 1.1f, 1}, 0.15f).SetLoops(2, engine::LoopType::Yoyo);
+        engine::DoScale(t, {tableScale_ * 1.1f, tableScale_ * 1.1f, 1}, 0.15f)
+            .SetLoops(2, engine::LoopType::Yoyo);
     }
     Sound("Tool2Bomb");
     co_await engine::Wait(0.4f);
@@ -354,8 +355,9 @@ engine::Routine GameManager::CollectCard(int cardId, bool fireworkAni) {
         rocket->transform().SetLocalPosition(from);
         rocket->transform().SetLocalScale({2, 2, 1});
         const engine::Vec3 d = target - from;
-        float angle = std::acos(std::clamp(d.y / std::max(1e-4f, std::sqrt(d.x * d.x + d.y * d.y)), -1.0f, 1.0f)) *
-                      57.29578f;
+        float angle =
+            std::acos(std::clamp(d.y / std::max(1e-4f, std::sqrt(d.x * d.x + d.y * d.y)), -1.0f, 1.0f)) *
+            57.29578f;
         if (d.x > 0) angle = -angle;
         rocket->transform().SetLocalEulerAngles({0, 0, angle});
         engine::DoLocalMove(rocket->transform(), target, 0.5f).SetEase(engine::Ease::Linear);

@@ -110,7 +110,7 @@ void BuildTipLayer(GameObject& screen, GameObject& world, GameManager& controlle
 
     // Each goal slot draws on its own canvas, so that a hint can lift it above the mask.
     const char* slots[3] = {"GoalPanel/GoalGrid/BlueGoal", "GoalPanel/GoalGrid/ComboGoal",
-                             "GoalPanel/GoalGrid/GoldGoal"};
+                            "GoalPanel/GoalGrid/GoldGoal"};
     for (int i = 0; i < 3; ++i)
         if (GameObject* slot = screen.FindPath(slots[i]))
             tips->goalSlots[static_cast<std::size_t>(i)] =

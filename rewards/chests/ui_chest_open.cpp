@@ -10,11 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/level_data_manager.h"
 #include "localisation/multi_language.h"
 #include "rewards/chests/level_chest_model.h"
 #include "rewards/chests/star_chest_model.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(UIChestOpen::chestType);
 

@@ -1,11 +1,11 @@
 #include "rewards/login/daily_login_mode.h"
 
 #include "engine/storage/preference_store.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/wheel_timing.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(DailyLoginMode::openLevel);
 

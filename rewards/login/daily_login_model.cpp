@@ -2,10 +2,10 @@
 
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/core/utility.h"
 #include "foundation/data/level_data_manager.h"
 #include "rewards/login/daily_login_mode.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(DailyLoginModel::openLevel, DailyLoginModel::actioStatusChanged);
 

@@ -9,14 +9,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "rewards/lives/lives_model.h"
 #include "store/timer_gift_icon.h"
-#include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(PanelBonusGet::bonusType, PanelBonusGet::jokerBonusType, PanelBonusGet::bundleIdx, PanelBonusGet::normalBonus,
-                       PanelBonusGet::alreadyGranted);
+CORVANE_RESET_AT_START(PanelBonusGet::bonusType, PanelBonusGet::jokerBonusType, PanelBonusGet::bundleIdx,
+                       PanelBonusGet::normalBonus, PanelBonusGet::alreadyGranted);
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_links.h"
@@ -17,7 +18,6 @@
 #include "rewards/popup/panel_bonus_get.h"
 #include "rewards/spin_icon.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelSpin::index);
 

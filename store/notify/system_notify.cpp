@@ -8,6 +8,7 @@
 #include "engine/host/host.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/booster_type.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -29,9 +30,10 @@
 #include "store/panel_wait.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
-CORVANE_RESET_AT_START(SystemNotify::isVideoReady, SystemNotify::actionVideoStatusChanged, SystemNotify::videoBonusType, SystemNotify::shareBonusType, SystemNotify::OnBought, SystemNotify::isOfferwallsReady, SystemNotify::OnOfferWall);
+CORVANE_RESET_AT_START(SystemNotify::isVideoReady, SystemNotify::actionVideoStatusChanged,
+                       SystemNotify::videoBonusType, SystemNotify::shareBonusType, SystemNotify::OnBought,
+                       SystemNotify::isOfferwallsReady, SystemNotify::OnOfferWall);
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include <string>
 
 #include "engine/core/lifetime.h"
-#include "foundation/core/process_reset.h"
 #include "engine/core/signal.h"
 #include "engine/time/routine.h"
 #include "foundation/core/mono_singleton.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/game_tables.h"
 
 class SystemNotify : public MonoSingleton<SystemNotify> {

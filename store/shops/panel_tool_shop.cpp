@@ -1,11 +1,11 @@
 #include "store/shops/panel_tool_shop.h"
 
 #include "engine/core/log.h"
+#include "foundation/core/process_reset.h"
 #include "foundation/data/data_manager.h"
 #include "store/host_protocol.h"
 #include "store/shops/shop_actions.h"
 #include "store/system_porting.h"
-#include "foundation/core/process_reset.h"
 
 CORVANE_RESET_AT_START(PanelToolShop2::toolIndex, PanelToolShop::toolIndex);
 

@@ -15,7 +15,7 @@ using namespace pyramid_test;
 TEST(PyramidToolRules, HammerTakesAnyUncoveredCardReleasingItsBlocker) {
     // Lock 1 (19), key 1 (17), moss 0 (41), moss 0 with arrow (75), vine 0 (43), a leaf (65), and a
     // covered card under the leaf.
-    std::vector<Cell> cells = {{1, 0, 0, 19, 4},  {1, 0, 2, 17, 9},  {1, 0, 4, 41, 2},  {1, 0, 6, 75, 2},
+    std::vector<Cell> cells = {{1, 0, 0, 19, 4},  {1, 0, 2, 17, 9},  {1, 0, 4, 41, 2}, {1, 0, 6, 75, 2},
                                {1, 0, 8, 43, 11}, {1, 0, 10, 65, 3}, {0, 0, 11, 2, 5}};
     // (Table order is by layer: the covered card comes first.)
     Board board = Dealt(MakeLayout(cells, {8, 8, 8}));
@@ -73,9 +73,11 @@ TEST(PyramidToolRules, AddedCardsMatchOneRankBelowTheLastTableCards) {
                          Case{7, 3, 0, 5, 6, -1}}) {
         pyramid::DealOptions options;
         options.cardValueAdd = c.add;
-        Board board = Dealt(RowLayout({{1, 9}, {1, (c.secondLast + 13 - c.add) % 13}, {c.lastCode, (c.last + 13 - c.add) % 13}},
-                                      {2, 2}),
-                            options);
+        Board board = Dealt(
+            RowLayout(
+                {{1, 9}, {1, (c.secondLast + 13 - c.add) % 13}, {c.lastCode, (c.last + 13 - c.add) % 13}},
+                {2, 2}),
+            options);
         const std::size_t before = board.handCardList().size();
         const auto added = board.AddToolCards(5, 2);
         ASSERT_EQ(added.size(), 5u);
@@ -112,7 +114,7 @@ TEST(PyramidToolRules, SeeNextKeepsTheDrawPilesTopFaceUpOnceAndThroughAddedCards
 TEST(PyramidToolRules, FaceUpRemoveBarrierFireworksAndTheJoker) {
     // Face-down cards (even codes) under a top row, with a bandage, a chain, kelp, an arrow, a vine and
     // a joker among them.
-    std::vector<Cell> cells = {{0, 0, 0, 2, 1},  {0, 0, 2, 8, 2},  {0, 0, 4, 58, 3}, {0, 0, 6, 62, 4},
+    std::vector<Cell> cells = {{0, 0, 0, 2, 1},  {0, 0, 2, 8, 2},   {0, 0, 4, 58, 3},    {0, 0, 6, 62, 4},
                                {0, 0, 8, 54, 5}, {0, 0, 10, 44, 6}, {0, 0, 12, 6, 1000}, {1, 0, 1, 1, 7}};
     pyramid::Layout layout = MakeLayout(cells, {9, 9, 9});
     layout.kelpMax = 3;

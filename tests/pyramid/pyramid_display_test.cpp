@@ -17,12 +17,12 @@
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
-#include "match/results/ui_complete.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/remote/layout_download.h"
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/widgets/widget_art.h"
 #include "levelscene/menu/menu_button.h"
+#include "match/results/ui_complete.h"
 #include "pyramid/display/combo_counter.h"
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/display/goal_widgets.h"
@@ -79,8 +79,8 @@ class PyramidDisplay : public ::testing::Test {
     bool Lit(int star) { return Part("StarBar", ("Star" + std::to_string(star)).c_str())->activeSelf(); }
     int Played(const std::string& clip) {
         const auto& events = world.audio().Events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const auto& e) { return e.clip == clip; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.clip == clip; }));
     }
 
     HeadlessWorld world;
@@ -183,7 +183,8 @@ TEST_F(PyramidDisplay, TheGoalPanelShowsTheLevelsGoalsAndMarksThoseMet) {
     EXPECT_EQ(engine::RectTransform::Of(*world.Find("GoalBackground")).sizeDelta().x, 2 * 110 + 30);
     // The level number is kept for the developer's switch and hidden otherwise.
     EXPECT_FALSE(Part("PyramidPlay", "LevelText")->activeSelf());
-    EXPECT_EQ(Part("PyramidPlay", "LevelText")->FindChild("Text")->GetComponent<engine::Text>()->text(), "170");
+    EXPECT_EQ(Part("PyramidPlay", "LevelText")->FindChild("Text")->GetComponent<engine::Text>()->text(),
+              "170");
     EXPECT_EQ(TextOf("HandCount"), std::to_string(board.handCardList().size()));
     pyramid.Draw();
     EXPECT_EQ(TextOf("HandCount"), std::to_string(board.handCardList().size()));
@@ -243,7 +244,8 @@ TEST_F(PyramidDisplay, SeedsCountDoubleAfterTheVideoAndTheSeedsPanelShowsAVideos
     world.Advance(0.5);
     const auto open = PanelManager::instance()->OpenPanelNames();
     ASSERT_NE(std::find(open.begin(), open.end(), "GetSeed"), open.end());
-    EXPECT_EQ(world.Find("GetSeed")->GetComponent<pyramid::PanelGetSeed>()->seedCountText.Get()->text(), "x40");
+    EXPECT_EQ(world.Find("GetSeed")->GetComponent<pyramid::PanelGetSeed>()->seedCountText.Get()->text(),
+              "x40");
     world.TapObject("ButtonAwesome");
     world.Advance(1);
     EXPECT_TRUE(PanelManager::instance()->OpenPanelNames().empty());
@@ -276,8 +278,8 @@ TEST_F(PyramidDisplay, ThePlayScreenWithItsToolBarLooksFinished) {
     ui().ChangeScore(pyramid.controller().board().targetScore() * 2);
     ui().ShowCurrentCombo(15, true);
     world.Advance(0.8);
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                       ("pyramid_toolbar_" + std::to_string(::getpid()) + ".png");
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("pyramid_toolbar_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(world.Screenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }

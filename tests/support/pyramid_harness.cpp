@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
-#include "foundation/panels/panel_manager.h"
 #include "foundation/data/game_tables.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 
 #include <algorithm>

@@ -91,7 +91,8 @@ TEST(MixerBackend, InstalledBehindSourcesAndUndecodableClipIsSkipped) {
         EXPECT_TRUE(capture.Contains("Odd"));
         // The audio thread mixes the voices (the gain effect, the master volume) until a short one has
         // played to its end; the looping music plays on.
-        const VoiceId shortVoice = Audio::Play(AudioClip::FromBytes("Sound/Short", test_clips::ToneWav(0.05)), 2, false);
+        const VoiceId shortVoice =
+            Audio::Play(AudioClip::FromBytes("Sound/Short", test_clips::ToneWav(0.05)), 2, false);
         EXPECT_TRUE(Audio::IsPlaying(shortVoice));
         EXPECT_TRUE(WaitFor([&] { return !Audio::IsPlaying(shortVoice); }, std::chrono::seconds(3)));
         EXPECT_TRUE(source->isPlaying());

@@ -120,7 +120,8 @@ TEST_F(ResourcesTest, AnUnreadableFolderIsNotAnException) {
         } catch (...) {
             threw = true;
         }
-        fs::permissions(root_ / "Sound", fs::perms::owner_all);  // before any check, so that TearDown can clean
+        fs::permissions(root_ / "Sound",
+                        fs::perms::owner_all);  // before any check, so that TearDown can clean
         EXPECT_FALSE(threw);
         EXPECT_EQ(text, std::nullopt);
     });

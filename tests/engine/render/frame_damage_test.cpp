@@ -171,12 +171,14 @@ TEST(FrameDamage, WhatCountsAsChanged) {
     EXPECT_EQ(back[0], (PixelRect{14, 54, 29, 66}));
     EXPECT_EQ(back[1], (PixelRect{65, 15, 75, 25}));
 
-    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH), std::vector<PixelRect>{whole})
+    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH),
+              std::vector<PixelRect>{whole})
         << "a new clear colour";
     EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH + 1).size(), 1u)
         << "a new size";
     damage.Invalidate();
-    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH), std::vector<PixelRect>{whole})
+    EXPECT_EQ(damage.Update(ListOf({moved, b}, texture), Color(1, 0, 0, 1), kW, kH),
+              std::vector<PixelRect>{whole})
         << "after the window lost its pixels";
 
     // A frame that changes most of the screen is drawn whole.

@@ -53,9 +53,11 @@ TEST(RendererChoice, ARenderNodeIsWhatCountsAsAGpu) {
 }
 
 TEST(RendererChoice, MesasProcessorRasterisersAreKnownByName) {
-    for (const char* name : {"llvmpipe (LLVM 15.0.7, 256 bits)", "softpipe", "Mesa swrast", "Software Rasterizer"})
+    for (const char* name :
+         {"llvmpipe (LLVM 15.0.7, 256 bits)", "softpipe", "Mesa swrast", "Software Rasterizer"})
         EXPECT_TRUE(IsSoftwareRasteriser(name)) << name;
-    for (const char* name : {"", "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7)", "Mesa Intel(R) UHD Graphics 620"})
+    for (const char* name :
+         {"", "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7)", "Mesa Intel(R) UHD Graphics 620"})
         EXPECT_FALSE(IsSoftwareRasteriser(name)) << name;
 }
 

@@ -32,13 +32,16 @@ TEST(Texture, APaintedTextureIsPaintedOnceWhenItsPixelsAreFirstAskedFor) {
 
 TEST(Texture, APaintingOfAnotherSizeIsReportedAndItsOwnSizeHolds) {
     log::Capture capture;
-    const TexturePtr t = Texture::CreatePainted(4, 4, [] { return Pixmap(2, 3); }, "wrong");
+    const TexturePtr t = Texture::CreatePainted(
+        4, 4, [] { return Pixmap(2, 3); }, "wrong");
     EXPECT_EQ(t->pixels().width(), 2);
     EXPECT_EQ(t->width(), 2);
     EXPECT_EQ(t->height(), 3);
     EXPECT_TRUE(capture.Contains("wrong"));
     // Nothing to paint, or no size: an empty texture made at once, as Create makes one.
-    EXPECT_TRUE(Texture::CreatePainted(0, 4, [] { return Pixmap(); }, "none")->painted());
+    EXPECT_TRUE(Texture::CreatePainted(
+                    0, 4, [] { return Pixmap(); }, "none")
+                    ->painted());
     EXPECT_TRUE(Texture::CreatePainted(4, 4, nullptr, "none")->pixels().empty());
 }
 

@@ -119,9 +119,12 @@ inline ChildRun RunAndKill(const std::filesystem::path& child, const std::filesy
 
     auto reached = [&] {
         switch (after) {
-            case KillAfter::Start: return run.started;
-            case KillAfter::Open: return run.opened;
-            case KillAfter::Write: return !run.reported.empty();
+            case KillAfter::Start:
+                return run.started;
+            case KillAfter::Open:
+                return run.opened;
+            case KillAfter::Write:
+                return !run.reported.empty();
         }
         return false;
     };
@@ -172,9 +175,11 @@ inline void RunCrashTest(int kills, std::uint32_t seed, bool shared = false) {
         // machine cannot turn a kill into one before any write); sometimes right as it starts (opening,
         // recovering the WAL) or just after it opened the store.
         const int moment = uniform(0, 9);
-        const KillAfter after = moment == 0 ? KillAfter::Start : moment == 1 ? KillAfter::Open : KillAfter::Write;
+        const KillAfter after = moment == 0   ? KillAfter::Start
+                                : moment == 1 ? KillAfter::Open
+                                              : KillAfter::Write;
         if (after == KillAfter::Write) ++writeKills;
-        const auto delay = std::chrono::microseconds(after == KillAfter::Write ? uniform(0, 50000)
+        const auto delay = std::chrono::microseconds(after == KillAfter::Write  ? uniform(0, 50000)
                                                      : after == KillAfter::Open ? uniform(0, 5000)
                                                                                 : uniform(0, 3000));
         ChildRun run = RunAndKill(child, db, shared, after, delay);

@@ -235,7 +235,8 @@ TEST(ArtLibrary, ASpriteIsPaintedWhenFirstDrawnAndItsSizeIsKnownBefore) {
     const Pixmap& pixels = backdrop->texture->pixels();
     EXPECT_TRUE(backdrop->texture->painted());
     EXPECT_EQ(pixels.width(), 720);
-    EXPECT_TRUE(std::equal(pixels.pixels().begin(), pixels.pixels().end(), ArtLibrary::Draw("bg/level").pixels().begin()))
+    EXPECT_TRUE(std::equal(pixels.pixels().begin(), pixels.pixels().end(),
+                           ArtLibrary::Draw("bg/level").pixels().begin()))
         << "the same picture as painting it at once";
 }
 

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/data/data_manager.h"
 #include "foundation/data/coin_shop_bonus.h"
+#include "foundation/data/data_manager.h"
 #include "tests/foundation/data/player_data_fixture.h"
 
 namespace {
