@@ -1,5 +1,5 @@
 // Every shipped level's proven line played through the game itself: the pyramid play screen opened on
-// the level in the headless world, each move tapped where the player taps it, to the shared won panel.
+// the level in the headless world, each move tapped where the player taps it, to the pyramid's won panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/panels/ui_manager.h"
+#include "foundation/panels/panel_manager.h"
 #include "pyramid/game_manager.h"
 #include "tests/support/pyramid_harness.h"
 #include "tools/pyramidgen/design.h"
@@ -62,10 +62,10 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
             }
             if (game.board().pendingBonus() > 0) world.Advance(2.5);
         }
-        ASSERT_TRUE(pyramid.WaitForUIPanel("UIComplete")) << level;
+        ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass")) << level;
         EXPECT_GE(game.currentStarCount, 1) << level;
-        UIManager::Instance().GetPanel(UIPanelType::UIComplete)->CloseItself();
-        world.Advance(0.5);
+        PanelManager::instance()->ExitPanel();
+        world.Advance(1);
     }
 }
 
