@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/image_fill.h"
@@ -25,13 +26,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 GameObject& Rect(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, name);
-    engine::RectTransform& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, name, anchor, at, size);
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool hit = false) {

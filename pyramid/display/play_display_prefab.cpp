@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -41,13 +42,7 @@ engine::Handle<T> H(T* object) {
 }
 
 GameObject& At(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, name);
-    engine::RectTransform& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, name, anchor, position, size);
 }
 
 engine::Text& Words(GameObject& parent, const std::string& name, const std::string& text, int size, Vec2 at,

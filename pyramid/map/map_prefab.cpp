@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,14 +31,7 @@ using engine::Vec2;
 
 GameObject& Place(GameObject& parent, std::string name, Vec2 size, Vec2 at, Vec2 anchor = {0.5f, 0.5f},
                   Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject* object = engine::CreateUiObject(parent, std::move(name));
-    RectTransform& rect = RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, std::move(name), anchor, at, size, pivot);
 }
 
 engine::Image& Picture(GameObject& object, const std::string& art, bool taps = false) {

@@ -4,6 +4,7 @@
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -34,13 +35,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 GameObject& Child(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, name);
-    engine::RectTransform& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, name, anchor, position, size);
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool sliced = false) {

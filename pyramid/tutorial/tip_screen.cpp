@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,13 +21,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 GameObject& Rect(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, name);
-    engine::RectTransform& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, name, anchor, at, size);
 }
 
 engine::Canvas& OwnCanvas(GameObject& object, const char* layer, int order) {
