@@ -91,8 +91,11 @@ function(corvane_tests name)
     list(APPEND whole_labels long)
     add_test(NAME slice.${name} COMMAND ${name} --gtest_shuffle WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(slice.${name} PROPERTIES LABELS "whole;${T_LABELS}"
-      ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=0")
+      ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets;GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=0"
+      COST 10000)
   endif()
+  # A high cost puts the whole runs, the longest entries, first in ctest's queue even on a clean clone
+  # that has no timings of earlier runs, so they do not start last and stretch the run.
   set_tests_properties(whole.${name} PROPERTIES LABELS "${whole_labels}"
-    ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+    ENVIRONMENT "CORVANE_ASSETS=${CMAKE_SOURCE_DIR}/assets" COST 10000)
 endfunction()
