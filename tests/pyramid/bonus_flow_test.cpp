@@ -47,17 +47,8 @@ std::string RowLevel(const std::string& hand, int handCount, int bossCount = 0) 
 
 constexpr int kLevel = 21;  // the meter and the combo bar show; no tutorial, no save slot
 
-class PyramidBonus : public ::testing::Test {
+class PyramidBonus : public testing_support::PyramidFlowTest {
   protected:
-    void SetUp() override {
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
     // Opens the level on `xml` with the rank offset 0.
     void Enter(const std::string& xml, int level = kLevel) {
         LayoutDownload::mapData[level] = *EncryptData::EncryptString(xml, CipherKeys::LayoutKey());
@@ -72,9 +63,6 @@ class PyramidBonus : public ::testing::Test {
         for (int id = first; id <= last; ++id)
             pyramid.TapCard(id);
     }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
 };
 
 TEST_F(PyramidBonus, RedAndBlueBonusesCollectTheUncoveredCardsOfTheirColourFromTheLast) {

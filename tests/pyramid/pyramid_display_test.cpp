@@ -56,16 +56,8 @@ TEST(PyramidStars, TheFillDecidesTheStarsInFloats) {
     EXPECT_EQ(pyramid::UI_Combo::WordFor(12), "");
 }
 
-class PyramidDisplay : public ::testing::Test {
+class PyramidDisplay : public testing_support::PyramidFlowTest {
   protected:
-    void SetUp() override {
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
     void Enter(int level) { ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))); }
     GameUIManager& ui() { return *GameUIManager::instance(); }
     engine::GameObject* Part(const char* object, const char* child) {
@@ -82,9 +74,6 @@ class PyramidDisplay : public ::testing::Test {
         return static_cast<int>(
             std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.clip == clip; }));
     }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
 };
 
 TEST_F(PyramidDisplay, TheScoreFillsTheStarBarAndOnlyAWonLevelRecordsTheStars) {

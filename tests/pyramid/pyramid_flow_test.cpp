@@ -33,69 +33,14 @@ namespace {
 
 using testing_support::HeadlessWorld;
 using testing_support::PyramidHarness;
-
-std::vector<pyramidgen::Move> ShippedLine(int level) {
-    // The lines lie beside the generator, next to the assets the tests run on.
-    const char* assets = std::getenv("CORVANE_ASSETS");
-    const std::filesystem::path root =
-        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
-    const std::filesystem::path file =
-        root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt");
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return pyramidgen::ParseLine(text).value_or(std::vector<pyramidgen::Move>{});
-}
+using testing_support::ShippedLine;
 
 bool UIOpen(const std::string& name) {
     const auto open = UIManager::Instance().OpenPanelNames();
     return std::find(open.begin(), open.end(), name) != open.end();
 }
 
-// The pyramid mode's own won and lost panels (first framework).
-bool PanelOpen(const std::string& name) {
-    const auto open = PanelManager::instance()->OpenPanelNames();
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
-
-class PyramidFlow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void Play(const std::vector<pyramidgen::Move>& line) {
-        for (const pyramidgen::Move& m : line) {
-            switch (m.kind) {
-                case pyramidgen::Move::Draw:
-                    pyramid.Draw();
-                    break;
-                case pyramidgen::Move::Take:
-                    pyramid.TapCard(m.card);
-                    break;
-                case pyramidgen::Move::Boss:
-                    pyramid.TapBoss();
-                    break;
-                case pyramidgen::Move::Save:
-                    // Above level 20 the slot is bought for the level before its first use.
-                    if (pyramid.SaveSlotLocked()) {
-                        ASSERT_TRUE(pyramid.BuySaveSlot());
-                    }
-                    pyramid.TapSaveSlot();
-                    break;
-            }
-            // A leaf's five cards and a bonus's takes land before the next move.
-            if (pyramid.controller().board().pendingBonus() > 0) world.Advance(2.5);
-        }
-    }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
-};
+using PyramidFlow = testing_support::PyramidFlowTest;
 
 TEST_F(PyramidFlow, TheTutorialLevelIsPlayedToTheWonPanelAndRecordsItsStarsOnce) {
     ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
@@ -105,10 +50,10 @@ TEST_F(PyramidFlow, TheTutorialLevelIsPlayedToTheWonPanelAndRecordsItsStarsOnce)
     EXPECT_EQ(game.board().usedCardList().size(), 1u);  // the automatic first draw
     EXPECT_FALSE(game.board().CanUnDo());
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), 0);
-    Play(ShippedLine(1));
+    ASSERT_TRUE(pyramid.PlayLine(ShippedLine(1)));
     EXPECT_TRUE(game.isGameOver);
     ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass"));
-    EXPECT_TRUE(PanelOpen("PanelPass"));
+    EXPECT_TRUE(pyramid.PanelOpen("PanelPass"));
     EXPECT_GE(game.currentStarCount, 1);
     EXPECT_GE(game.currentScore, game.board().targetScore());
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(1), game.currentStarCount);
@@ -127,7 +72,7 @@ TEST_F(PyramidFlow, BlockerLevelsArePlayedToTheWonPanel) {
     for (int level : {71, 170}) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
         pyramid.SwitchOffComboRewards();  // the lines know nothing of the rewards' cards
-        Play(ShippedLine(level));
+        ASSERT_TRUE(pyramid.PlayLine(ShippedLine(level)));
         ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass")) << level;
         // Each won level records its own stars.
         EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(level),
@@ -156,9 +101,9 @@ TEST_F(PyramidFlow, AWonLevelCountsWhatIsLeftCardByCardUnderFireworksBeforeTheWo
     EXPECT_EQ(world.audio().PlaysOf("FireworkUp1").size(), 1u);
     EXPECT_LT(game.currentScore, expectedScore);  // still counting
     world.Advance(opens - 1.5 - 0.2);
-    EXPECT_FALSE(PanelOpen("PanelPass"));
+    EXPECT_FALSE(pyramid.PanelOpen("PanelPass"));
     world.Advance(0.4);
-    EXPECT_TRUE(PanelOpen("PanelPass"));
+    EXPECT_TRUE(pyramid.PanelOpen("PanelPass"));
     EXPECT_EQ(game.currentScore, expectedScore);
     EXPECT_EQ(DataManager::GetStageScore(30), expectedScore);
     for (const pyramid::Card* view : game.cardViews())
@@ -190,7 +135,7 @@ TEST_F(PyramidFlow, AStuckLevelOffersMoreCardsAndGivingUpLosesIt) {
     PanelContinue::Instance()->ButtonEndGame();
     world.Advance(1);
     EXPECT_TRUE(game.isGameOver);
-    EXPECT_TRUE(PanelOpen("PanelFail"));
+    EXPECT_TRUE(pyramid.PanelOpen("PanelFail"));
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
     EXPECT_EQ(LevelDataManager::Instance().GetLevelStarCount(2), 0);
 }
@@ -206,7 +151,7 @@ TEST_F(PyramidFlow, LeavingTheLevelLosesItAndPutsEveryCardAway) {
     quit->OK();  // a second confirm recycles nothing twice
     world.Advance(1);
     EXPECT_TRUE(game.isGameOver);
-    EXPECT_TRUE(PanelOpen("PanelFail"));
+    EXPECT_TRUE(pyramid.PanelOpen("PanelFail"));
     for (const pyramid::Card* view : game.cardViews())
         EXPECT_FALSE(view->gameObject().activeSelf());
     // The next level deals cards that show and take taps.
@@ -249,7 +194,7 @@ TEST_F(PyramidFlow, TheUndoButtonTakesBackDrawsTakesAndTheSaveSlotForAStoredUndo
     const auto take = std::find_if(line.begin(), line.end(),
                                    [](const auto& m) { return m.kind == pyramidgen::Move::Take; });
     std::vector<pyramidgen::Move> prefix(line.begin(), take + 1);
-    Play(prefix);
+    ASSERT_TRUE(pyramid.PlayLine(prefix));
     const int score = game.board().currentScore;
     ASSERT_GT(score, 0);
     pyramid.TapUndo();

@@ -46,20 +46,7 @@ namespace {
 
 using testing_support::HeadlessWorld;
 using testing_support::PyramidHarness;
-
-std::vector<pyramidgen::Move> ShippedLine(int level) {
-    const char* assets = std::getenv("CORVANE_ASSETS");
-    const std::filesystem::path root =
-        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
-    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return pyramidgen::ParseLine(text).value_or(std::vector<pyramidgen::Move>{});
-}
-
-bool PanelOpen(const std::string& name) {
-    const auto open = PanelManager::instance()->OpenPanelNames();
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
+using testing_support::ShippedLine;
 
 // The map's button that shows `level` now, if one does.
 LevelButton* ButtonOf(int level) {
@@ -83,34 +70,8 @@ float Distance(engine::Vec3 a, engine::Vec3 b) {
     return std::sqrt(d.x * d.x + d.y * d.y);
 }
 
-class PyramidMap : public ::testing::Test {
+class PyramidMap : public testing_support::PyramidFlowTest {
   protected:
-    void SetUp() override { SceneMngr::currrentGame = CurrentGame::Corvane; }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-
-    void Play(int level) {
-        for (const pyramidgen::Move& m : ShippedLine(level)) {
-            switch (m.kind) {
-                case pyramidgen::Move::Draw:
-                    pyramid.Draw();
-                    break;
-                case pyramidgen::Move::Take:
-                    pyramid.TapCard(m.card);
-                    break;
-                case pyramidgen::Move::Boss:
-                    pyramid.TapBoss();
-                    break;
-                case pyramidgen::Move::Save:
-                    pyramid.TapSaveSlot();
-                    break;
-            }
-            if (pyramid.controller().board().pendingBonus() > 0) world.Advance(2.5);
-        }
-    }
-
     // Into the pyramid level map the way a pyramid level's end returns there, with `open` levels open.
     void EnterMap(int open) {
         if (!world.started()) {
@@ -125,14 +86,11 @@ class PyramidMap : public ::testing::Test {
         world.Advance(0.3);
         ASSERT_NE(world.Find("PyramidMap"), nullptr);
     }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
 };
 
 TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStartPanelFollows) {
     ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
-    Play(1);
+    ASSERT_TRUE(pyramid.PlayLine(ShippedLine(1)));
     ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass"));
     world.Advance(1);
     GameManager& game = pyramid.controller();
@@ -167,7 +125,7 @@ TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStar
     // Opened once: the count is the won level's next one, not one more.
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 2);
     EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 2);
-    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_TRUE(pyramid.PanelOpen("UIPlayGoal"));
     EXPECT_EQ(SceneMngr::currrentGame, CurrentGame::SolitairePyramid);
     // Its play button starts level 2 on the pyramid play screen.
     ASSERT_TRUE(world.TapObject("PlayButton"));
@@ -190,7 +148,7 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
         world.Advance(1);
     };
     leave();
-    ASSERT_TRUE(PanelOpen("PanelFail"));
+    ASSERT_TRUE(pyramid.PanelOpen("PanelFail"));
     world.Advance(2);
     const std::filesystem::path shot = std::filesystem::temp_directory_path() /
                                        ("pyramid_lost_panel_" + std::to_string(::getpid()) + ".png");
@@ -205,7 +163,7 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
     ASSERT_TRUE(world.TapObject("ButtonRetry"));
     world.Advance(1.5);
     ASSERT_NE(world.Find("PyramidMap"), nullptr);
-    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_TRUE(pyramid.PanelOpen("UIPlayGoal"));
     EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 3);
     EXPECT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 3);
     LevelButton* three = ButtonOf(3);
@@ -219,14 +177,14 @@ TEST_F(PyramidMap, ThePauseButtonOffersToLeaveAndRetryingCostsALife) {
     const int lives = LivesModel::Instance().CurrentLives();
     ASSERT_TRUE(world.TapObject("ButtonPause"));
     world.Advance(0.5);
-    ASSERT_TRUE(PanelOpen("PanelRetry"));
+    ASSERT_TRUE(pyramid.PanelOpen("PanelRetry"));
     EXPECT_EQ(world.Find("ScoreText")->GetComponent<engine::Text>()->text(),
               PanelRetry::ScoreText(pyramid.controller().currentScore));
     ASSERT_TRUE(world.TapObject("/Canvas/PanelManager/PanelRetry/Panel/ButtonRetry"));
     world.Advance(2);
     EXPECT_EQ(LivesModel::Instance().CurrentLives(), lives - 1);
     EXPECT_NE(world.Find("PyramidMap"), nullptr);
-    EXPECT_TRUE(PanelOpen("UIPlayGoal"));
+    EXPECT_TRUE(pyramid.PanelOpen("UIPlayGoal"));
     EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 3);
 }
 
@@ -269,10 +227,10 @@ TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
     EXPECT_TRUE(DataManager::GetLevelBoxInit(0));
     EXPECT_FALSE(Chest(1)->IsCurrent());
     // The chest's box opens at the entry; closed, the chest counts down on the map.
-    ASSERT_TRUE(PanelOpen("BoxBonus"));
+    ASSERT_TRUE(pyramid.PanelOpen("BoxBonus"));
     ASSERT_TRUE(world.TapObject("ButtonClose"));
     world.Advance(1.2);
-    EXPECT_FALSE(PanelOpen("BoxBonus"));
+    EXPECT_FALSE(pyramid.PanelOpen("BoxBonus"));
     engine::Text* time = first->timeText.Get();
     EXPECT_EQ(time->text().substr(0, 2), "59");
     world.clock().Advance(30 * 60);
@@ -286,7 +244,7 @@ TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
     // Its time is up: a tap opens the box for free and the claim pays.
     ASSERT_TRUE(world.TapObject("LevelBox0"));
     world.Advance(0.6);
-    ASSERT_TRUE(PanelOpen("BoxBonus"));
+    ASSERT_TRUE(pyramid.PanelOpen("BoxBonus"));
     const int coins = DataManager::GetGoldCount();
     ASSERT_TRUE(world.TapObject("ButtonGold"));
     world.Advance(2.5);
@@ -319,7 +277,7 @@ TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
     ASSERT_NE(box, nullptr);
     int paid = 0;
     for (int chest : {0, 1}) {
-        ASSERT_TRUE(PanelOpen("BoxBonus")) << chest;
+        ASSERT_TRUE(pyramid.PanelOpen("BoxBonus")) << chest;
         EXPECT_EQ(DataManager::GetLevelBoxIndex(), chest);
         const int coins = DataManager::GetGoldCount();
         ASSERT_TRUE(world.TapObject("ButtonGold")) << chest;  // opened now, for coins
@@ -336,7 +294,7 @@ TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
     EXPECT_TRUE(first->LooksOpen());
     EXPECT_TRUE(second->LooksOpen());
     EXPECT_FALSE(Chest(2)->IsCurrent());
-    EXPECT_FALSE(PanelOpen("BoxBonus"));
+    EXPECT_FALSE(pyramid.PanelOpen("BoxBonus"));
 }
 
 TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {

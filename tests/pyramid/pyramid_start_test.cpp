@@ -35,36 +35,19 @@ namespace {
 
 using testing_support::HeadlessWorld;
 using testing_support::PyramidHarness;
+using testing_support::ShippedLine;
 
-std::vector<pyramidgen::Move> ShippedLine(int level) {
-    const char* assets = std::getenv("CORVANE_ASSETS");
-    const std::filesystem::path root =
-        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
-    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
-    return pyramidgen::ParseLine(std::string(std::istreambuf_iterator<char>(in), {}))
-        .value_or(std::vector<pyramidgen::Move>{});
-}
-
-bool PanelOpen(const char* name) {
-    const auto open = PanelManager::instance()->OpenPanelNames();
-    return std::find(open.begin(), open.end(), name) != open.end();
-}
-
-class PyramidStart : public ::testing::Test {
+class PyramidStart : public testing_support::PyramidFlowTest {
   protected:
     void TearDown() override {
-        GameManager::dealSeed = nullptr;
         GameManager::showToolArrow = nullptr;
-        SceneMngr::currrentGame = CurrentGame::Corvane;
+        PyramidFlowTest::TearDown();
     }
     // The first table card still on the table.
     pyramid::Card& FirstTableView() {
         GameManager& game = pyramid.controller();
         return *game.cardViews()[static_cast<std::size_t>(game.board().tableCardList().front())];
     }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
 };
 
 TEST_F(PyramidStart, CardsFlyInAndTheBannerShowsTheGoalBeforeTheFirstDraw) {
@@ -142,7 +125,7 @@ TEST_F(PyramidStart, ALevelOffersTheToolItHasReachedAndTheHammersArrowFollowsIts
     // Level 7 offers the joker.
     ASSERT_TRUE(pyramid.Enter(7, 4));
     world.Advance(0.5);
-    EXPECT_TRUE(PanelOpen("ToolUnLock"));
+    EXPECT_TRUE(pyramid.PanelOpen("ToolUnLock"));
     EXPECT_EQ(PanelToolUnLock::toolIndex, 0);
     EXPECT_FALSE(PanelToolUnLock::showTip);
     ASSERT_TRUE(pyramid.TapPanelButton("ToolUnLock", "Panel/ButtonClaim"));
@@ -155,7 +138,7 @@ TEST_F(PyramidStart, ALevelOffersTheToolItHasReachedAndTheHammersArrowFollowsIts
     };
     ASSERT_TRUE(pyramid.Enter(18, 4));
     world.Advance(0.5);
-    ASSERT_TRUE(PanelOpen("ToolUnLock"));
+    ASSERT_TRUE(pyramid.PanelOpen("ToolUnLock"));
     EXPECT_EQ(PanelToolUnLock::toolIndex, 1);
     ASSERT_TRUE(pyramid.TapPanelButton("ToolUnLock", "Panel/ButtonClaim"));
     world.Advance(1);
@@ -165,7 +148,7 @@ TEST_F(PyramidStart, ALevelOffersTheToolItHasReachedAndTheHammersArrowFollowsIts
     // Both owned: nothing is offered.
     ASSERT_TRUE(pyramid.Enter(19, 4));
     world.Advance(0.5);
-    EXPECT_FALSE(PanelOpen("ToolUnLock"));
+    EXPECT_FALSE(pyramid.PanelOpen("ToolUnLock"));
 }
 
 TEST_F(PyramidStart, WithoutAToolBarTheHammersOfferLeavesTheTableOpen) {
@@ -173,7 +156,7 @@ TEST_F(PyramidStart, WithoutAToolBarTheHammersOfferLeavesTheTableOpen) {
     DataManager::SetToolStatus(0, false);
     ASSERT_TRUE(pyramid.Enter(18, 4));
     world.Advance(0.5);
-    ASSERT_TRUE(PanelOpen("ToolUnLock"));
+    ASSERT_TRUE(pyramid.PanelOpen("ToolUnLock"));
     GameManager::showToolArrow = nullptr;  // the play screen's tool bar taken away
     ASSERT_TRUE(pyramid.TapPanelButton("ToolUnLock", "Panel/ButtonClaim"));
     world.Advance(1);
@@ -197,12 +180,12 @@ TEST_F(PyramidStart, TheSaveSlotSlidesInAndAboveLevelTwentyIsBoughtForTheLevel) 
     // Locked: a tap opens the unlock panel and parks nothing; too few coins send the player to the shop.
     ASSERT_TRUE(pyramid.SaveSlotLocked());
     pyramid.TapSaveSlot(0.6);
-    EXPECT_TRUE(PanelOpen("SaveArea"));
+    EXPECT_TRUE(pyramid.PanelOpen("SaveArea"));
     EXPECT_EQ(game.board().savedCard(), -1);
     DataManager::ChangeGoldCount(29 - DataManager::GetGoldCount());
     ASSERT_TRUE(pyramid.TapPanelButton("SaveArea", "Panel/ButtonGold"));
     world.Advance(0.6);
-    EXPECT_TRUE(PanelOpen("GoldShop"));
+    EXPECT_TRUE(pyramid.PanelOpen("GoldShop"));
     EXPECT_TRUE(pyramid.SaveSlotLocked());
     EXPECT_EQ(DataManager::GetGoldCount(), 29);
     PanelManager::instance()->ExitPanel();
@@ -213,7 +196,7 @@ TEST_F(PyramidStart, TheSaveSlotSlidesInAndAboveLevelTwentyIsBoughtForTheLevel) 
     world.Advance(0.8);
     EXPECT_FALSE(pyramid.SaveSlotLocked());
     EXPECT_EQ(DataManager::GetGoldCount(), 0);
-    EXPECT_FALSE(PanelOpen("SaveArea"));
+    EXPECT_FALSE(pyramid.PanelOpen("SaveArea"));
     pyramid.TapSaveSlot();
     EXPECT_GE(game.board().savedCard(), 0);
     // The next start of the level is locked again; a watched video of kind 2 opens it.

@@ -33,16 +33,8 @@ using testing_support::PyramidHarness;
 // Keys, locks, moss, vines, arrows, a chain and a leaf: every tool has something to act on.
 constexpr int kLevel = 170;
 
-class PyramidTools : public ::testing::Test {
+class PyramidTools : public testing_support::PyramidFlowTest {
   protected:
-    void SetUp() override {
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
     void EnterWithTools(int level = kLevel, int count = 2) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level)));
         for (int t = 0; t < 7; ++t)
@@ -70,9 +62,6 @@ class PyramidTools : public ::testing::Test {
             if (board().card(id).isPressed == covered) return id;
         return -1;
     }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
 };
 
 TEST_F(PyramidTools, UnlimitedSlotsSpendNothingUntilMarkedLimitedAndEveryUseIsCountedAndReported) {

@@ -27,18 +27,8 @@ namespace {
 using testing_support::HeadlessWorld;
 using testing_support::PyramidHarness;
 
-class PyramidTutorial : public ::testing::Test {
+class PyramidTutorial : public testing_support::PyramidFlowTest {
   protected:
-    void SetUp() override {
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-    void TearDown() override {
-        GameManager::dealSeed = nullptr;
-        LayoutDownload::mapData.clear();
-        SceneMngr::currrentGame = CurrentGame::Corvane;
-    }
-
     GameManager& game() { return pyramid.controller(); }
     pyramid::TipManager& tips() { return *pyramid::TipManager::instance(); }
     const pyramid::Board& board() { return game().board(); }
@@ -53,9 +43,6 @@ class PyramidTutorial : public ::testing::Test {
         return ids;
     }
     bool Raised(int id) { return game().cardViews()[static_cast<std::size_t>(id)]->sortingLayer() == "Tip"; }
-
-    HeadlessWorld world;
-    PyramidHarness pyramid{world};
     // The tutorials run as a player meets them.
     bool tutorialsOn = (pyramid.tutorials = true);
 };

@@ -1,19 +1,25 @@
 #include "tests/support/pyramid_harness.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/game_tables.h"
+#include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
-
-#include <algorithm>
-#include "foundation/data/level_data_manager.h"
+#include "foundation/remote/layout_download.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "pyramid/card.h"
 #include "pyramid/combo/combo_bonus.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/layout/layout_file.h"
 #include "pyramid/save_area.h"
 #include "pyramid/tools/pre_level_tools.h"
 
@@ -164,6 +170,61 @@ void PyramidHarness::PickLevelTools(bool faceUp, bool seeNext, bool removeBlocke
         pyramid::PreLevelTools::Pick(i, true);
     }
     pyramid::PreLevelTools::SpendPicks();
+}
+
+bool PyramidHarness::PlayMove(const pyramidgen::Move& move, double seconds) {
+    switch (move.kind) {
+        case pyramidgen::Move::Draw:
+            Draw(seconds);
+            break;
+        case pyramidgen::Move::Take:
+            TapCard(move.card, seconds);
+            break;
+        case pyramidgen::Move::Boss:
+            TapBoss(seconds);
+            break;
+        case pyramidgen::Move::Save:
+            if (SaveSlotLocked() && !BuySaveSlot()) return false;
+            TapSaveSlot(seconds);
+            break;
+    }
+    return true;
+}
+
+bool PyramidHarness::PlayLine(const std::vector<pyramidgen::Move>& line) {
+    for (const pyramidgen::Move& move : line) {
+        if (!PlayMove(move)) return false;
+        if (controller().board().pendingBonus() > 0) world_.Advance(2.5);
+    }
+    return true;
+}
+
+bool PyramidHarness::PanelOpen(const std::string& name) {
+    const PanelManager* panels = PanelManager::instance();
+    if (!panels) return false;
+    const auto open = panels->OpenPanelNames();
+    return std::find(open.begin(), open.end(), name) != open.end();
+}
+
+std::vector<pyramidgen::Move> ShippedLine(int level) {
+    // The lines lie beside the generator, next to the assets the tests run on.
+    const char* assets = std::getenv("CORVANE_ASSETS");
+    const std::filesystem::path root =
+        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
+    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return pyramidgen::ParseLine(text).value_or(std::vector<pyramidgen::Move>{});
+}
+
+void PyramidFlowTest::SetUp() {
+    LayoutDownload::mapData.clear();
+    SceneMngr::currrentGame = CurrentGame::Corvane;
+}
+
+void PyramidFlowTest::TearDown() {
+    GameManager::dealSeed = nullptr;
+    LayoutDownload::mapData.clear();
+    SceneMngr::currrentGame = CurrentGame::Corvane;
 }
 
 }  // namespace testing_support

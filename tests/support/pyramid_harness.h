@@ -1,12 +1,16 @@
 #pragma once
 // The pyramid mode in the headless world: the mode selector set to the pyramid mode and a level opened
 // on the pyramid play screen through its switcher, as the developer setting start_pyramid_level does;
-// taps on the controller's card views, its draw pile, boss jokers and save slot.
+// taps on the controller's card views, its draw pile, boss jokers and save slot; a shipped level's proven
+// line played move by move; and the fixture the pyramid flow tests share.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tests/support/headless_world.h"
+#include "tools/pyramidgen/solver.h"
 
 class GameManager;
 
@@ -58,8 +62,31 @@ class PyramidHarness {
     // Enter, as the level start panel leaves them: each picked tool is owned and spent.
     void PickLevelTools(bool faceUp, bool seeNext, bool removeBlockers);
 
+    // Plays one move where a player taps it, then lets `seconds` pass; a locked save slot is bought
+    // first, as a player above level 20 does before its first use. False when that purchase failed.
+    bool PlayMove(const pyramidgen::Move& move, double seconds = 0.4);
+    // Plays the moves one after another; a leaf's five cards and a bonus's takes land before the next
+    // move. False when a move could not be played.
+    bool PlayLine(const std::vector<pyramidgen::Move>& line);
+    // Whether the first panel framework (the pyramid's own panels) shows `name`.
+    static bool PanelOpen(const std::string& name);
+
   private:
     HeadlessWorld& world_;
+};
+
+// The proven line the generator wrote beside the shipped layout of `level` (empty when unreadable).
+std::vector<pyramidgen::Move> ShippedLine(int level);
+
+// A pyramid flow test: the headless world and the harness over it; each case starts in the match mode
+// with no downloaded layouts and ends with the game's own deals back.
+class PyramidFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HeadlessWorld world;
+    PyramidHarness pyramid{world};
 };
 
 }  // namespace testing_support

@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "foundation/panels/panel_manager.h"
 #include "pyramid/game_manager.h"
@@ -16,15 +12,6 @@
 namespace {
 
 constexpr int kLevelsPerCase = 25;
-
-std::vector<pyramidgen::Move> LineOf(int level) {
-    const char* assets = std::getenv("CORVANE_ASSETS");
-    const std::filesystem::path root =
-        assets ? std::filesystem::path(assets).parent_path() : std::filesystem::path("../..");
-    std::ifstream in(root / "tools/pyramidgen/lines" / (pyramid::LayoutLevelName(level) + ".txt"));
-    return pyramidgen::ParseLine(std::string(std::istreambuf_iterator<char>(in), {}))
-        .value_or(std::vector<pyramidgen::Move>{});
-}
 
 class GameReplay : public ::testing::TestWithParam<int> {
   protected:
@@ -40,26 +27,9 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
         ASSERT_TRUE(pyramid.Enter(level, pyramidgen::DealSeed(level))) << level;
         pyramid.SwitchOffComboRewards();
         GameManager& game = pyramid.controller();
-        for (const pyramidgen::Move& m : LineOf(level)) {
+        for (const pyramidgen::Move& m : testing_support::ShippedLine(level)) {
             ASSERT_FALSE(game.isGameOver) << level;
-            switch (m.kind) {
-                case pyramidgen::Move::Draw:
-                    pyramid.Draw(0.4);
-                    break;
-                case pyramidgen::Move::Take:
-                    pyramid.TapCard(m.card, 0.4);
-                    break;
-                case pyramidgen::Move::Boss:
-                    pyramid.TapBoss(0.4);
-                    break;
-                case pyramidgen::Move::Save:
-                    // Above level 20 the slot is bought for the level before its first use.
-                    if (pyramid.SaveSlotLocked()) {
-                        ASSERT_TRUE(pyramid.BuySaveSlot());
-                    }
-                    pyramid.TapSaveSlot(0.4);
-                    break;
-            }
+            ASSERT_TRUE(pyramid.PlayMove(m)) << level;
             if (game.board().pendingBonus() > 0) world.Advance(2.5);
         }
         ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass")) << level;
