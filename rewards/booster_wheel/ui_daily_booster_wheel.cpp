@@ -1,12 +1,10 @@
 #include "rewards/booster_wheel/ui_daily_booster_wheel.h"
-#include "rewards/wheel/wheel_lights.h"
+#include "rewards/wheel/wheel_turn.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/core/utility.h"
@@ -28,6 +26,11 @@ std::string Text(int id) {
     return MultiLanguage::GetLanguageStringById(id);
 }
 
+wheel_turn::WheelParts PartsOf(const UIDailyBoosterWheel& panel) {
+    return {panel.rectTransformWheel, panel.buttonSpin, panel.buttonSpinAnimator, panel.lights,
+            panel.buttonClose};
+}
+
 }  // namespace
 
 void UIDailyBoosterWheel::OnEnter() {
@@ -35,7 +38,7 @@ void UIDailyBoosterWheel::OnEnter() {
     CancelInvoke(kRefreshTimer);
     endAngle = 0;
     startAngle = 0;
-    if (auto* wheel = rectTransformWheel.Get()) wheel->transform().SetLocalEulerAngles({0, 0, 0});
+    wheel_turn::Rest(PartsOf(*this));
     RefreshContent();
 }
 
@@ -56,30 +59,19 @@ void UIDailyBoosterWheel::OnButtonSpinTaped() {
     Effect("button_taped");
     Effect("spin");
     rewardId = engine::Random::Global().Range(0, kDrawnSectors);
-    const int jitter = engine::Random::Global().Range(-20, 20);
-    endAngle = kFullTurns + kSectorDegrees * static_cast<float>(rewardId) + static_cast<float>(jitter);
+    endAngle = wheel_turn::StopAngle(rewardId, kFullTurns, kSectorDegrees);
     startAngle = 0;
-    if (auto* spin = buttonSpin.Get()) spin->SetInteractable(false);
-    wheel_lights::Turning(lights, true);
-    if (auto* a = buttonSpinAnimator.Get()) {
-        a->SetEnabled(true);
-        a->SetTrigger("pressed");
-    }
-    if (auto* close = buttonClose.Get()) close->SetInteractable(false);
+    wheel_turn::Begin(PartsOf(*this));
 }
 
 void UIDailyBoosterWheel::Update() {
     if (endAngle <= 0) return;
-    const float t = std::clamp(engine::Time::deltaTime() * 0.027f * 60.0f, 0.0f, 1.0f);
-    startAngle += (endAngle - startAngle) * t;
-    if (endAngle <= startAngle + 1) SpinEnded();
-    if (auto* wheel = rectTransformWheel.Get()) wheel->transform().SetLocalEulerAngles({0, 0, startAngle});
+    if (wheel_turn::Step(startAngle, endAngle, PartsOf(*this))) SpinEnded();
 }
 
 void UIDailyBoosterWheel::SpinEnded() {
     endAngle = 0;
-    wheel_lights::Turning(lights, false);
-    if (auto* spin = buttonSpin.Get()) spin->SetInteractable(true);
+    wheel_turn::End(PartsOf(*this));
     const int kind = static_cast<int>(rewardItems[static_cast<std::size_t>(rewardId)]);
     engine::log::Info("UIDailyBoosterWheel: the wheel gives booster {}", kind);
     UISuccessful::SetType(static_cast<UISuccessfullType>(kind + 1), Text(22),

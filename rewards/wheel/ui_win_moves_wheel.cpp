@@ -1,12 +1,10 @@
 #include "rewards/wheel/ui_win_moves_wheel.h"
-#include "rewards/wheel/wheel_lights.h"
+#include "rewards/wheel/wheel_turn.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/time/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/panels/panel_manager.h"
@@ -28,6 +26,11 @@ bool PaidSpin(const engine::Handle<engine::GameObject>& priceLabel) {
     return label != nullptr && label->activeSelf();
 }
 
+wheel_turn::WheelParts PartsOf(const UIWinMovesWheel& panel) {
+    return {panel.rectTransformWheel, panel.buttonSpin, panel.buttonSpinAnimator, panel.lights,
+            panel.buttonClose};
+}
+
 }  // namespace
 
 void UIWinMovesWheel::OnEnter() {
@@ -35,7 +38,7 @@ void UIWinMovesWheel::OnEnter() {
     CancelInvoke(kRefreshTimer);
     endAngle = 0;
     startAngle = 0;
-    if (auto* wheel = rectTransformWheel.Get()) wheel->transform().SetLocalEulerAngles({0, 0, 0});
+    wheel_turn::Rest(PartsOf(*this));
     if (auto* a = buttonSpinAnimator.Get()) a->SetTrigger("normal");
     RefreshContent();
 }
@@ -73,30 +76,19 @@ void UIWinMovesWheel::OnButtonSpinTaped() {
     Effect("spin");
     // Seven values: the last sector is never drawn.
     rewardId = engine::Random::Global().Range(0, 7);
-    const int jitter = engine::Random::Global().Range(-20, 20);
-    endAngle = kFullTurns + kSectorDegrees * static_cast<float>(rewardId) + static_cast<float>(jitter);
+    endAngle = wheel_turn::StopAngle(rewardId, kFullTurns, kSectorDegrees);
     startAngle = 0;
-    if (auto* spin = buttonSpin.Get()) spin->SetInteractable(false);
-    wheel_lights::Turning(lights, true);
-    if (auto* a = buttonSpinAnimator.Get()) {
-        a->SetEnabled(true);
-        a->SetTrigger("pressed");
-    }
-    if (auto* close = buttonClose.Get()) close->SetInteractable(false);
+    wheel_turn::Begin(PartsOf(*this));
 }
 
 void UIWinMovesWheel::Update() {
     if (endAngle <= 0) return;
-    const float t = std::clamp(engine::Time::deltaTime() * 0.027f * 60.0f, 0.0f, 1.0f);
-    startAngle += (endAngle - startAngle) * t;
-    if (endAngle <= startAngle + 1) SpinEnded();
-    if (auto* wheel = rectTransformWheel.Get()) wheel->transform().SetLocalEulerAngles({0, 0, startAngle});
+    if (wheel_turn::Step(startAngle, endAngle, PartsOf(*this))) SpinEnded();
 }
 
 void UIWinMovesWheel::SpinEnded() {
     endAngle = 0;
-    wheel_lights::Turning(lights, false);
-    if (auto* spin = buttonSpin.Get()) spin->SetInteractable(true);
+    wheel_turn::End(PartsOf(*this));
     if (auto* a = buttonSpinAnimator.Get()) a->SetTrigger("normal");
     if (rewardId % 2 == 1) {
         if (auto* o = objPlayOn.Get()) o->SetActive(true);
