@@ -13,10 +13,6 @@ namespace {
 using namespace palette;
 constexpr float kPi = 3.14159265f;
 
-VectorPath Rounded(float x, float y, float w, float h, float r) {
-    return VectorPath().AddRoundedRect(x, y, w, h, r);
-}
-
 struct BoxColours {
     Color top, bottom, rim;
 };

@@ -15,16 +15,6 @@ using namespace palette;
 
 constexpr float kGlowPad = 15;  // the glow and shadow frames reach this far beyond the card
 
-Recipe CardRecipe(std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = kCardW;
-    r.height = kCardH;
-    r.scale = ArtLibrary::kCardScale;
-    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 // The paper of a card: an edge, the cream face and a soft inner light.
 void CardPaper(Painter& p, Color top, Color bottom, Color edge) {
     p.Fill(CardOutline(0), Vertical(0, Lighter(edge, 0.15f), kCardH, edge));

@@ -22,15 +22,6 @@ VectorPath Ellipse(Vec2 c, float rx, float ry) {
     return VectorPath().AddEllipse(c, rx, ry);
 }
 
-VectorPath Rounded(float x, float y, float w, float h, float r) {
-    return VectorPath().AddRoundedRect(x, y, w, h, r);
-}
-
-Recipe Sliced(Recipe r, float border) {
-    r.borderL = r.borderB = r.borderR = r.borderT = border;
-    return r;
-}
-
 // A filled shape with the farm's dark outline and a soft gloss across its top.
 void Toon(Painter& p, const VectorPath& path, Color top, Color bottom, float y0, float y1, float rim = 2.4f) {
     p.Stroke(path, rim * 2, kOutline);

@@ -15,19 +15,6 @@ using namespace palette;
 
 constexpr float kPi = 3.14159265f;
 
-Recipe Sliced(Recipe r, float border) {
-    r.borderL = r.borderB = r.borderR = r.borderT = border;
-    return r;
-}
-
-VectorPath Circle(Vec2 c, float r) {
-    return VectorPath().AddCircle(c, r);
-}
-
-VectorPath Rounded(float x, float y, float w, float h, float r) {
-    return VectorPath().AddRoundedRect(x, y, w, h, r);
-}
-
 // A raised glossy disc: shadow, rim, face with a vertical gradient, gloss on top.
 void Disc(Painter& p, Vec2 c, float r, Color top, Color bottom, Color rim) {
     p.Shadow(Circle({c.x, c.y + r * 0.08f}, r), {0, r * 0.06f}, r * 0.14f, Color(0, 0, 0, 0.4f));

@@ -18,16 +18,6 @@ using engine::kPi;
 constexpr Vec2 kCentre{kCardW / 2, kCardH / 2};
 constexpr Vec2 kBadge{99, 22};  // the top-right corner badge of markers
 
-Recipe OverlayRecipe(std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = kCardW;
-    r.height = kCardH;
-    r.scale = ArtLibrary::kCardScale;
-    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 struct Rng {
     unsigned state;
     float Next() {
@@ -487,44 +477,42 @@ void DrawLuckyMarker(Painter& p) {
 }  // namespace
 
 void AddOverlayRecipes(RecipeBook& book) {
-    book["overlay/bandage"] = OverlayRecipe(DrawBandage);
-    book["overlay/moss/green"] =
-        OverlayRecipe([](Painter& p) { DrawMoss(p, kMossGreen, kMossGreenDark, 7); });
-    book["overlay/moss/red"] = OverlayRecipe([](Painter& p) { DrawMoss(p, kMossRed, kMossRedDark, 31); });
-    book["overlay/vine/green"] = OverlayRecipe(
-        [](Painter& p) { DrawVines(p, Color::Hex(0x4E8A2A), kLeafGreen, kLeafGreenDark, false); });
+    book["overlay/bandage"] = CardRecipe(DrawBandage);
+    book["overlay/moss/green"] = CardRecipe([](Painter& p) { DrawMoss(p, kMossGreen, kMossGreenDark, 7); });
+    book["overlay/moss/red"] = CardRecipe([](Painter& p) { DrawMoss(p, kMossRed, kMossRedDark, 31); });
+    book["overlay/vine/green"] =
+        CardRecipe([](Painter& p) { DrawVines(p, Color::Hex(0x4E8A2A), kLeafGreen, kLeafGreenDark, false); });
     book["overlay/vine/red"] =
-        OverlayRecipe([](Painter& p) { DrawVines(p, Color::Hex(0x8A2A3A), kLeafRed, kLeafRedDark, true); });
+        CardRecipe([](Painter& p) { DrawVines(p, Color::Hex(0x8A2A3A), kLeafRed, kLeafRedDark, true); });
     for (int n = 1; n <= 5; ++n) {
         book["overlay/leaves/green/" + std::to_string(n)] =
-            OverlayRecipe([n](Painter& p) { DrawLeaves(p, n, Color::Hex(0x7CCB4A), kLeafGreenDark); });
+            CardRecipe([n](Painter& p) { DrawLeaves(p, n, Color::Hex(0x7CCB4A), kLeafGreenDark); });
         book["overlay/leaves/red/" + std::to_string(n)] =
-            OverlayRecipe([n](Painter& p) { DrawLeaves(p, n, Color::Hex(0xF28A3A), kLeafRedDark); });
+            CardRecipe([n](Painter& p) { DrawLeaves(p, n, Color::Hex(0xF28A3A), kLeafRedDark); });
     }
     for (int n = 1; n <= 3; ++n)
-        book["overlay/chain/" + std::to_string(n)] = OverlayRecipe([n](Painter& p) { DrawChain(p, n); });
+        book["overlay/chain/" + std::to_string(n)] = CardRecipe([n](Painter& p) { DrawChain(p, n); });
     for (char c = 'A'; c <= 'Z'; ++c) {
         const std::string l(1, c);
-        book["overlay/letter/" + l] = OverlayRecipe([c](Painter& p) { DrawLetterTile(p, c, false); });
-        book["overlay/letter_red/" + l] = OverlayRecipe([c](Painter& p) { DrawLetterTile(p, c, true); });
-        book["overlay/letter_badge/" + l] = OverlayRecipe([c](Painter& p) { DrawLetterBadge(p, c, false); });
-        book["overlay/letter_badge_red/" + l] =
-            OverlayRecipe([c](Painter& p) { DrawLetterBadge(p, c, true); });
+        book["overlay/letter/" + l] = CardRecipe([c](Painter& p) { DrawLetterTile(p, c, false); });
+        book["overlay/letter_red/" + l] = CardRecipe([c](Painter& p) { DrawLetterTile(p, c, true); });
+        book["overlay/letter_badge/" + l] = CardRecipe([c](Painter& p) { DrawLetterBadge(p, c, false); });
+        book["overlay/letter_badge_red/" + l] = CardRecipe([c](Painter& p) { DrawLetterBadge(p, c, true); });
     }
-    book["overlay/triangle/upper"] = OverlayRecipe([](Painter& p) { DrawTriangle(p, true); });
-    book["overlay/triangle/lower"] = OverlayRecipe([](Painter& p) { DrawTriangle(p, false); });
+    book["overlay/triangle/upper"] = CardRecipe([](Painter& p) { DrawTriangle(p, true); });
+    book["overlay/triangle/lower"] = CardRecipe([](Painter& p) { DrawTriangle(p, false); });
     for (Suit s : {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs})
         book[std::string("overlay/suit/") + SuitName(s)] =
-            OverlayRecipe([s](Painter& p) { DrawSuitCard(p, s); });
-    book["overlay/lock"] = OverlayRecipe([](Painter& p) { DrawLock(p, LockTint("gold")); });
+            CardRecipe([s](Painter& p) { DrawSuitCard(p, s); });
+    book["overlay/lock"] = CardRecipe([](Painter& p) { DrawLock(p, LockTint("gold")); });
     for (const char* colour : {"gray", "blue", "green", "red", "purple"}) {
         const std::string c = colour;
-        book["overlay/lock/" + c] = OverlayRecipe([c](Painter& p) { DrawLock(p, LockTint(c)); });
-        book["overlay/key/" + c] = OverlayRecipe([c](Painter& p) { DrawKey(p, LockTint(c)); });
+        book["overlay/lock/" + c] = CardRecipe([c](Painter& p) { DrawLock(p, LockTint(c)); });
+        book["overlay/key/" + c] = CardRecipe([c](Painter& p) { DrawKey(p, LockTint(c)); });
     }
-    book["overlay/arrow/up"] = OverlayRecipe([](Painter& p) { DrawArrowMarker(p, true); });
-    book["overlay/arrow/down"] = OverlayRecipe([](Painter& p) { DrawArrowMarker(p, false); });
-    book["overlay/lucky"] = OverlayRecipe(DrawLuckyMarker);
+    book["overlay/arrow/up"] = CardRecipe([](Painter& p) { DrawArrowMarker(p, true); });
+    book["overlay/arrow/down"] = CardRecipe([](Painter& p) { DrawArrowMarker(p, false); });
+    book["overlay/lucky"] = CardRecipe(DrawLuckyMarker);
 }
 
 }  // namespace art

@@ -129,6 +129,12 @@ VectorPath Blob(Vec2 c, float r, float wobble, int lobes, unsigned seed);
 }  // namespace shape
 
 // Small helpers for recipes.
+inline VectorPath Circle(Vec2 c, float r) {
+    return VectorPath().AddCircle(c, r);
+}
+inline VectorPath Rounded(float x, float y, float w, float h, float r) {
+    return VectorPath().AddRoundedRect(x, y, w, h, r);
+}
 Color Mix(Color a, Color b, float t);
 Color Lighter(Color c, float t);  // towards white
 Color Darker(Color c, float t);   // towards black

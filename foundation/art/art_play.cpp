@@ -20,17 +20,6 @@ namespace {
 
 using namespace palette;
 
-// Drawn at the card's density, so that a world sprite of w units lines up with a card of 120.
-Recipe WorldRecipe(float w, float h, std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = w;
-    r.height = h;
-    r.scale = ArtLibrary::kCardScale;
-    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 void DrawPlate(Painter& p) {
     VectorPath plate;
     plate.AddRoundedRect(4, 4, 312, 102, 28);

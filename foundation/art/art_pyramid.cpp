@@ -9,16 +9,6 @@ namespace {
 
 constexpr Vec2 kCentre{kCardW / 2, kCardH / 2};
 
-Recipe CardFrameRecipe(std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = kCardW;
-    r.height = kCardH;
-    r.scale = ArtLibrary::kCardScale;
-    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 // A count in a round badge at the card's bottom centre.
 void CountBadge(Painter& p, int count, Color rim, Color ink) {
     VectorPath disc;
@@ -87,20 +77,20 @@ void DrawBonusMark(Painter& p, Color top, Color bottom, const char* text) {
 
 void AddPyramidRecipes(RecipeBook& book) {
     for (int n = 1; n <= 4; ++n)
-        book["pyramid/chain/" + std::to_string(n)] = CardFrameRecipe([n](Painter& p) { DrawLinks(p, n); });
+        book["pyramid/chain/" + std::to_string(n)] = CardRecipe([n](Painter& p) { DrawLinks(p, n); });
     for (int n = 1; n <= 9; ++n)
-        book["pyramid/kelp/" + std::to_string(n)] = CardFrameRecipe([n](Painter& p) { DrawKelp(p, n); });
-    book["pyramid/leaf"] = CardFrameRecipe(DrawLeafCover);
-    book["pyramid/bonus/red"] = CardFrameRecipe(
-        [](Painter& p) { DrawBonusMark(p, Color::Hex(0xFF6B5E), Color::Hex(0xC0281E), "R"); });
-    book["pyramid/bonus/blue"] = CardFrameRecipe(
-        [](Painter& p) { DrawBonusMark(p, Color::Hex(0x6FB8FF), Color::Hex(0x1E5FC0), "B"); });
-    book["pyramid/bonus/candy"] = CardFrameRecipe(
-        [](Painter& p) { DrawBonusMark(p, Color::Hex(0xFF9AE0), Color::Hex(0xB43C96), "+3"); });
+        book["pyramid/kelp/" + std::to_string(n)] = CardRecipe([n](Painter& p) { DrawKelp(p, n); });
+    book["pyramid/leaf"] = CardRecipe(DrawLeafCover);
+    book["pyramid/bonus/red"] =
+        CardRecipe([](Painter& p) { DrawBonusMark(p, Color::Hex(0xFF6B5E), Color::Hex(0xC0281E), "R"); });
+    book["pyramid/bonus/blue"] =
+        CardRecipe([](Painter& p) { DrawBonusMark(p, Color::Hex(0x6FB8FF), Color::Hex(0x1E5FC0), "B"); });
+    book["pyramid/bonus/candy"] =
+        CardRecipe([](Painter& p) { DrawBonusMark(p, Color::Hex(0xFF9AE0), Color::Hex(0xB43C96), "+3"); });
     // The UFO that brings the UFO joker: a saucer with its dome and lights, twice a card wide, and the
     // beam it lowers the joker on.
     book["pyramid/ufo"] = [] {
-        Recipe r = CardFrameRecipe([](Painter& p) {
+        Recipe r = CardRecipe([](Painter& p) {
             const float cx = kCardW;
             p.Shadow(VectorPath().AddEllipse({cx, 112}, 112, 34), {0, 6}, 10, Color(0, 0, 0, 0.35f));
             p.Fill(VectorPath().AddEllipse({cx, 80}, 50, 46),
@@ -119,7 +109,7 @@ void AddPyramidRecipes(RecipeBook& book) {
         return r;
     }();
     book["pyramid/ufo_light"] = [] {
-        Recipe r = CardFrameRecipe([](Painter& p) {
+        Recipe r = CardRecipe([](Painter& p) {
             VectorPath beam;
             beam.MoveTo({kCardW - 30, 0})
                 .LineTo({kCardW + 30, 0})
@@ -132,7 +122,7 @@ void AddPyramidRecipes(RecipeBook& book) {
         return r;
     }();
     // The burst where a gold card lands on the waste pile.
-    book["pyramid/gold_burst"] = CardFrameRecipe([](Painter& p) {
+    book["pyramid/gold_burst"] = CardRecipe([](Painter& p) {
         const Vec2 c = kCentre;
         VectorPath rays = shape::RoundStar(c, 78, 0.35f);
         p.Fill(rays, Color(1, 0.86f, 0.35f, 0.55f));
@@ -142,7 +132,7 @@ void AddPyramidRecipes(RecipeBook& book) {
         VectorPath star = shape::RoundStar(c, 26, 0.5f);
         p.Fill(star, Vertical(c.y - 26, Color::Hex(0xFFF3B0), c.y + 26, Color::Hex(0xE0A516)));
     });
-    book["pyramid/save_frame"] = CardFrameRecipe([](Painter& p) {
+    book["pyramid/save_frame"] = CardRecipe([](Painter& p) {
         const VectorPath outline = CardOutline(2);
         p.Fill(outline, Color(1, 1, 1, 0.12f));
         p.Stroke(outline, 3, Color(1, 1, 1, 0.7f));

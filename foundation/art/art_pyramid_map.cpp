@@ -19,10 +19,6 @@ constexpr Color kSandLight = Color::Hex(0xF8DFA4), kSand = Color::Hex(0xEFC477),
                 kHardTop = Color::Hex(0xF07A5A), kHardBottom = Color::Hex(0xB0302A),
                 kHardRim = Color::Hex(0x6A1414);
 
-VectorPath Circle(Vec2 c, float r) {
-    return VectorPath().AddCircle(c, r);
-}
-
 // A sandstone disc: shadow, dark rim, a face lit from above, a carved inner ring and a gloss.
 void StoneDisc(Painter& p, Vec2 c, float r, Color top, Color bottom, Color rim) {
     p.Shadow(Circle({c.x, c.y + r * 0.1f}, r), {0, r * 0.06f}, r * 0.16f, Color(0, 0, 0, 0.45f));

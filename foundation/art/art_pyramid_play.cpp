@@ -10,22 +10,6 @@ namespace {
 
 using namespace palette;
 
-Recipe SlicedRecipe(Recipe r, float left, float right) {
-    r.borderL = left;
-    r.borderR = right;
-    return r;
-}
-
-Recipe CardSized(std::function<void(Painter&)> draw) {
-    Recipe r;
-    r.width = kCardW;
-    r.height = kCardH;
-    r.scale = ArtLibrary::kCardScale;
-    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
-    r.draw = std::move(draw);
-    return r;
-}
-
 // A small card face-up at c, turned by `angle`.
 void MiniCard(Painter& p, Vec2 c, float angle, const char* rank, Color ink) {
     p.Save();
@@ -187,7 +171,7 @@ void DrawBuyJoker(Painter& p) {
 }  // namespace
 
 void AddPyramidPlayRecipes(RecipeBook& book) {
-    book["pyramid/tip/frame"] = CardSized([](Painter& p) {
+    book["pyramid/tip/frame"] = CardRecipe([](Painter& p) {
         p.Glow(CardOutline(-1), 8, Color::Hex(0xFFE066));
         p.Fill(shape::Ring(CardOutline(-2), CardOutline(3)), Vertical(0, kGoldLight, kCardH, kGold));
     });
@@ -198,7 +182,7 @@ void AddPyramidPlayRecipes(RecipeBook& book) {
         UiRecipe(40, 40, [](Painter& p) { DrawSlot(p, kRedTop, kRedBottom, true); });
     book["pyramid/combo/slot/black"] =
         UiRecipe(40, 40, [](Painter& p) { DrawSlot(p, Color::Hex(0x8A93A8), Color::Hex(0x262B38), true); });
-    book["pyramid/combo/bar"] = SlicedRecipe(UiRecipe(120, 46, DrawBarPlate), 24, 24);
+    book["pyramid/combo/bar"] = Sliced(UiRecipe(120, 46, DrawBarPlate), 24, 0, 24, 0);
     book["pyramid/combo/reward"] = UiRecipe(80, 80, DrawRewardDisc);
     book["pyramid/combo/cards"] = UiRecipe(80, 80, DrawRewardCards);
     book["pyramid/combo/joker"] = UiRecipe(80, 84, DrawRewardJoker);

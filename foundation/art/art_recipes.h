@@ -50,6 +50,13 @@ void AddPyramidDisplayRecipes(RecipeBook& book);
 
 // A UI sprite's recipe: `w` x `h` design units drawn at the UI scale, native size in the canvas.
 Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw);
+// A sprite drawn at the card's density, so that a world sprite of `w` units lines up with a card of 120.
+Recipe WorldRecipe(float w, float h, std::function<void(Painter&)> draw);
+// The card's own frame (faces, backs, overlays and markers drawn on a card).
+Recipe CardRecipe(std::function<void(Painter&)> draw);
+// `r` with nine-slice borders in design units: one for every side, or left, bottom, right and top.
+Recipe Sliced(Recipe r, float border);
+Recipe Sliced(Recipe r, float left, float bottom, float right, float top);
 
 // Shared by card and overlay recipes: the card's outline, in design units of the card frame.
 VectorPath CardOutline(float inset = 0);

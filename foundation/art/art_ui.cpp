@@ -19,19 +19,37 @@ Recipe UiRecipe(float w, float h, std::function<void(Painter&)> draw) {
     return r;
 }
 
+Recipe WorldRecipe(float w, float h, std::function<void(Painter&)> draw) {
+    Recipe r;
+    r.width = w;
+    r.height = h;
+    r.scale = ArtLibrary::kCardScale;
+    r.pixelsPerUnit = ArtLibrary::kCardPixelsPerUnit;
+    r.draw = std::move(draw);
+    return r;
+}
+
+Recipe CardRecipe(std::function<void(Painter&)> draw) {
+    return WorldRecipe(kCardW, kCardH, std::move(draw));
+}
+
+Recipe Sliced(Recipe r, float border) {
+    return Sliced(std::move(r), border, border, border, border);
+}
+
+Recipe Sliced(Recipe r, float left, float bottom, float right, float top) {
+    r.borderL = left;
+    r.borderB = bottom;
+    r.borderR = right;
+    r.borderT = top;
+    return r;
+}
+
 namespace {
 
 using namespace palette;
 using engine::kDeg2Rad;
 using engine::kPi;
-
-Recipe Sliced(Recipe r, float l, float b, float rt, float t) {
-    r.borderL = l;
-    r.borderB = b;
-    r.borderR = rt;
-    r.borderT = t;
-    return r;
-}
 
 struct Family {
     Color top, bottom, rim;
