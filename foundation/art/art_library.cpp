@@ -40,6 +40,7 @@ struct Library {
         art::AddBoxRecipes(book);
         art::AddPyramidPlayRecipes(book);
         art::AddPyramidMapRecipes(book);
+        art::AddDesertAnimalRecipes(book);
         art::AddPyramidDisplayRecipes(book);
     }
 };

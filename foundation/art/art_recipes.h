@@ -45,6 +45,8 @@ void AddBoxRecipes(RecipeBook& book);
 void AddPyramidPlayRecipes(RecipeBook& book);
 // The pyramid level map's desert, buttons, stars, avatar pin and chests.
 void AddPyramidMapRecipes(RecipeBook& book);
+// The pyramid level map's desert animals: the parts of the camel's, fox's, lizard's and scorpion's skeletons.
+void AddDesertAnimalRecipes(RecipeBook& book);
 // The pyramid play screen's seed and hammer.
 void AddPyramidDisplayRecipes(RecipeBook& book);
 

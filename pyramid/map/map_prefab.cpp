@@ -168,13 +168,14 @@ void BuildChest(GameObject& content, UIMap& map, int index) {
     map.levelBox.emplace_back(box);
 }
 
-void BuildAnimal(GameObject& slice, const char* species, const char* animation, Vec2 at, float scale) {
-    GameObject& object = Place(slice, std::string("Animal_") + species, {90, 90}, at, {0.5f, 0}, {0.5f, 0});
+// A desert animal of the map (anim/desert_<kind>), its feet at `at` on its slice.
+void BuildAnimal(GameObject& slice, const char* kind, const char* animation, Vec2 at, float scale) {
+    GameObject& object = Place(slice, std::string("Animal_") + kind, {90, 90}, at, {0.5f, 0}, {0.5f, 0});
     auto* figure = object.AddComponent<engine::SkeletonGraphic>();
     figure->raycastTarget = false;
     figure->scale = scale;
     figure->spriteLookup = [](std::string_view sprite) { return ArtLibrary::Get(sprite); };
-    figure->SetSkeletonData(engine::SkeletonData::Load(std::string("anim/farm_") + species));
+    figure->SetSkeletonData(engine::SkeletonData::Load(std::string("anim/desert_") + kind));
     auto* ani = object.AddComponent<MapAnimalAni>();
     ani->skeletonGraphic = engine::Handle<engine::SkeletonGraphic>(figure);
     ani->animationName = animation;
@@ -223,12 +224,21 @@ GameObject& BuildPyramidMap(GameObject& canvas, SceneManager& switcher) {
     map->scrollView = engine::Handle<engine::ScrollRect>(scroll);
     for (int i = 0; i < 3; ++i)
         BuildSlice(content, *map, i);
+    // The desert's animals, on the slices' edges beside the road.
     if (MapSlice* first = map->mapSlice[0].Get()) {
-        BuildAnimal(first->gameObject(), "chicken", "chicken_eat", {-300, 500}, 0.5f);
-        BuildAnimal(first->gameObject(), "sheep", "sheepStandEat", {300, 1260}, 0.5f);
+        BuildAnimal(first->gameObject(), "camel", "camel_chew", {-280, 400}, 0.8f);
+        BuildAnimal(first->gameObject(), "scorpion", "scorpion_sting", {290, 720}, 0.8f);
+        BuildAnimal(first->gameObject(), "lizard", "lizard_pushup", {270, 1010}, 0.8f);
     }
-    if (MapSlice* second = map->mapSlice[1].Get())
-        BuildAnimal(second->gameObject(), "alpaca", "alpaca_eat", {300, 900}, 0.5f);
+    if (MapSlice* second = map->mapSlice[1].Get()) {
+        BuildAnimal(second->gameObject(), "fox", "fox_listen", {300, 900}, 0.9f);
+        BuildAnimal(second->gameObject(), "scorpion", "scorpion_sting", {-280, 700}, 0.8f);
+    }
+    if (MapSlice* third = map->mapSlice[2].Get()) {
+        BuildAnimal(third->gameObject(), "camel", "camel_chew", {290, 560}, 0.8f);
+        BuildAnimal(third->gameObject(), "fox", "fox_listen", {-290, 1100}, 0.9f);
+        BuildAnimal(third->gameObject(), "lizard", "lizard_pushup", {-280, 1650}, 0.8f);
+    }
     for (int i = 0; i < 12; ++i)
         BuildChest(content, *map, i);
 

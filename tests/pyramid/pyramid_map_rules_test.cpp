@@ -4,8 +4,11 @@
 // and the panels' piggy coins, goal slots and score text.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/button.h"
@@ -258,6 +261,46 @@ TEST_F(PyramidMapWorld, AStarIsMarkedCollectedBeforeItFliesAndTheMeterStopsAtTwe
     world.Advance(3);
     EXPECT_EQ(DataManager::GetStarBonusStarCount(), 20);
     EXPECT_FALSE(map().CollectStar());
+}
+
+TEST_F(PyramidMapWorld, TheDesertAnimalsStandOnTheSlicesAndReplayTheirOwnAnimation) {
+    Enter(1);
+    const auto animals = world.Find("PyramidMap")->GetComponentsInChildren<MapAnimalAni>();
+    std::set<std::string> kinds;
+    for (MapAnimalAni* animal : animals) {
+        engine::SkeletonGraphic* figure = animal->skeletonGraphic.Get();
+        ASSERT_NE(figure, nullptr);
+        const auto& data = figure->animation().data();
+        ASSERT_NE(data, nullptr) << animal->gameObject().name();
+        SCOPED_TRACE(data->name);
+        // Their own skeletons, not the farm's, drawn only from art the game has.
+        EXPECT_EQ(data->name.rfind("desert_", 0), 0u);
+        kinds.insert(data->name);
+        ASSERT_NE(data->FindAnimation(animal->animationName), nullptr) << animal->animationName;
+        for (const auto& slot : data->slots) {
+            if (slot.part.shape == engine::PartShape::Sprite) {
+                EXPECT_TRUE(ArtLibrary::Has(slot.part.sprite)) << slot.part.sprite;
+            }
+        }
+    }
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"desert_camel", "desert_fox", "desert_lizard", "desert_scorpion"}));
+
+    // Each plays its animation once, rests, and plays it again within 2 to 3 seconds.
+    MapAnimalAni* camel = nullptr;
+    for (MapAnimalAni* animal : animals)
+        if (animal->gameObject().activeInHierarchy() && animal->animationName == "camel_chew") camel = animal;
+    ASSERT_NE(camel, nullptr);
+    engine::SkeletonAnimation& track = camel->skeletonGraphic.Get()->animation();
+    const engine::TrackEntryPtr first = track.GetCurrent(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->animationName(), "camel_chew");
+    EXPECT_FALSE(first->loop());
+    world.Advance(3.1);
+    const engine::TrackEntryPtr again = track.GetCurrent(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->animationName(), "camel_chew");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
                        twinkles every other bulb, "spin" runs a chase while the wheel turns
     jackpot_pot.json   the jackpot's pot of gold beside the drop button: "idle" (the coins breathe and a
                        glint passes), "win" (the coins leap out and fall back in, the pot squashes)
+    desert_*.json      the pyramid level map's animals, one animation each that the map replays:
+                       camel "camel_chew", fennec fox "fox_listen", lizard "lizard_pushup", scorpion
+                       "scorpion_sting"
 
     generate.py           writes the files
     generate.py --check   regenerates into memory and compares with the committed files
@@ -149,7 +152,150 @@ def jackpot_pot():
     }
 
 
+# --- The pyramid level map: its desert animals and its chests -------------------------------------------
+# Each animal faces left and stands with its feet on the origin; its parts are the art "pyramid/map/<kind>/..."
+# (foundation/art/art_desert_animals.cpp). The map plays an animal's one animation again every 2 to 3 s, so
+# each animation starts and ends in the setup pose.
+
+EASE = [0.42, 0, 0.58, 1]
+
+
+def part(sprite, width, height, pivot=(0.5, 0.5), **extra):
+    out = {"shape": "sprite", "sprite": sprite, "width": width, "height": height, "pivot": list(pivot)}
+    out.update(extra)
+    return out
+
+
+def shadow(width):
+    return {"name": "shadow", "bone": "root", "order": 0,
+            "part": {"shape": "ellipse", "width": width, "height": 14, "y": 2, "color": "00000038"}}
+
+
+def keys(kind, frames):
+    """Keys of one bone channel: frames are (time, value) for "rotate", (time, x, y) otherwise; every key
+    but the last eases in and out."""
+    out = []
+    for n, frame in enumerate(frames):
+        key = {"time": frame[0]}
+        if kind == "rotate":
+            key["angle"] = frame[1]
+        else:
+            key["x"], key["y"] = frame[1], frame[2]
+        if n + 1 < len(frames):
+            key["curve"] = EASE
+        out.append(key)
+    return out
+
+
+def desert_camel():
+    far = "d9c8b0"
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 78},
+             {"name": "neck", "parent": "body", "x": -44, "y": 6},
+             {"name": "tail", "parent": "body", "x": 56, "y": 14}]
+    legs = [("legFarFront", -20, far), ("legFarBack", 38, far), ("legFront", -32, None), ("legBack", 26, None)]
+    slots = [shadow(130)]
+    for order, (name, x, colour) in enumerate(legs, start=1):
+        bones.append({"name": name, "parent": "body", "x": x, "y": -22})
+        slot = {"name": name, "bone": name, "order": order if colour else order + 3,
+                "part": part("pyramid/map/camel/leg", 16, 56, (0.5, 1))}
+        if colour:
+            slot["color"] = colour
+        slots.append(slot)
+    slots += [{"name": "tail", "bone": "tail", "order": 3, "part": part("pyramid/map/camel/tail", 14, 36, (0.5, 1))},
+              {"name": "body", "bone": "body", "order": 4, "part": part("pyramid/map/camel/body", 120, 84)},
+              {"name": "neck", "bone": "neck", "order": 8, "part": part("pyramid/map/camel/neck", 60, 86, (0.77, 0.04))}]
+    # The camel lowers its head, chews twice, lifts it again and flicks its tail.
+    chew = {"neck": {"rotate": keys("rotate", [(0, 0), (0.45, 22), (0.7, 18), (0.95, 22), (1.2, 18),
+                                              (1.45, 22), (2.0, 0)])},
+            "body": {"translate": keys("translate", [(0, 0, 0), (0.45, 0, -2), (1.45, 0, -2), (2.0, 0, 0)])},
+            "tail": {"rotate": keys("rotate", [(0, 0), (1.4, 0), (1.6, 18), (1.8, -10), (2.0, 0)])}}
+    return {"name": "desert_camel", "bones": bones, "slots": slots,
+            "animations": {"camel_chew": {"duration": 2.0, "bones": chew}}}
+
+
+def desert_fox():
+    far = "e0d0c0"
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 38},
+             {"name": "tail", "parent": "body", "x": 28, "y": 4},
+             {"name": "head", "parent": "body", "x": -26, "y": 20},
+             {"name": "earBack", "parent": "head", "x": 10, "y": 12, "rotation": -12},
+             {"name": "earFront", "parent": "head", "x": -4, "y": 12, "rotation": 10}]
+    slots = [shadow(76)]
+    for order, (name, x, colour) in enumerate([("legFarFront", -12, far), ("legFarBack", 22, far),
+                                               ("legFront", -20, None), ("legBack", 14, None)], start=1):
+        bones.append({"name": name, "parent": "body", "x": x, "y": -14})
+        slot = {"name": name, "bone": name, "order": order if colour else order + 2,
+                "part": part("pyramid/map/fox/leg", 10, 22, (0.5, 1))}
+        if colour:
+            slot["color"] = colour
+        slots.append(slot)
+    slots += [{"name": "tail", "bone": "tail", "order": 3, "part": part("pyramid/map/fox/tail", 50, 30, (0.06, 0.45))},
+              {"name": "body", "bone": "body", "order": 4, "part": part("pyramid/map/fox/body", 70, 44)},
+              {"name": "earBack", "bone": "earBack", "order": 7, "color": far,
+               "part": part("pyramid/map/fox/ear", 22, 36, (0.5, 0.05))},
+              {"name": "head", "bone": "head", "order": 8, "part": part("pyramid/map/fox/head", 56, 46)},
+              {"name": "earFront", "bone": "earFront", "order": 9,
+               "part": part("pyramid/map/fox/ear", 22, 36, (0.5, 0.05))}]
+    # The fennec hears something: an ear twitches, the head tilts towards it, the tail wags.
+    listen = {"earFront": {"rotate": keys("rotate", [(0, 0), (0.15, 14), (0.3, -4), (0.45, 10), (0.6, 0)])},
+              "earBack": {"rotate": keys("rotate", [(0, 0), (0.5, 0), (0.65, -12), (0.8, 0)])},
+              "head": {"rotate": keys("rotate", [(0, 0), (0.6, 0), (0.9, -12), (1.3, -12), (1.6, 0)])},
+              "tail": {"rotate": keys("rotate", [(0, 0), (0.2, 16), (0.4, -6), (0.6, 14), (0.8, -4), (1.0, 0)])}}
+    return {"name": "desert_fox", "bones": bones, "slots": slots,
+            "animations": {"fox_listen": {"duration": 1.6, "bones": listen}}}
+
+
+def desert_lizard():
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 14},
+             {"name": "head", "parent": "body", "x": -30, "y": 2},
+             {"name": "tail", "parent": "body", "x": 30, "y": -1}]
+    slots = [shadow(96)]
+    for name, x in [("legFront", -20), ("legBack", 18)]:
+        bones.append({"name": name, "parent": "body", "x": x, "y": -2})
+        slots.append({"name": name, "bone": name, "order": 1, "part": part("pyramid/map/lizard/leg", 14, 14, (0.5, 1))})
+    slots += [{"name": "tail", "bone": "tail", "order": 2, "part": part("pyramid/map/lizard/tail", 60, 18, (0.03, 0.55))},
+              {"name": "body", "bone": "body", "order": 3, "part": part("pyramid/map/lizard/body", 70, 26)},
+              {"name": "head", "bone": "head", "order": 4, "part": part("pyramid/map/lizard/head", 34, 22, (0.9, 0.45))}]
+    # Two push-ups in the sun, the head nodding with them, then a curl of the tail.
+    pushup = {"body": {"translate": keys("translate", [(0, 0, 0), (0.15, 0, 6), (0.3, 0, 0), (0.45, 0, 6),
+                                                       (0.6, 0, 0)])},
+              "head": {"rotate": keys("rotate", [(0, 0), (0.15, -12), (0.3, 0), (0.45, -12), (0.6, 0)])},
+              "tail": {"rotate": keys("rotate", [(0, 0), (0.6, 0), (0.8, 10), (1.0, -6), (1.2, 0)])}}
+    return {"name": "desert_lizard", "bones": bones, "slots": slots,
+            "animations": {"lizard_pushup": {"duration": 1.2, "bones": pushup}}}
+
+
+def desert_scorpion():
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 18},
+             {"name": "clawBack", "parent": "body", "x": -20, "y": 6, "rotation": 8},
+             {"name": "clawFront", "parent": "body", "x": -22, "y": -2, "rotation": -6},
+             {"name": "tail1", "parent": "body", "x": 22, "y": 4, "rotation": 62},
+             {"name": "tail2", "parent": "tail1", "x": 20, "y": 0, "rotation": 70}]
+    slots = [shadow(70),
+             {"name": "legs", "bone": "body", "order": 1, "part": part("pyramid/map/scorpion/legs", 60, 18, (0.5, 0.9), y=-4)},
+             {"name": "clawBack", "bone": "clawBack", "order": 2, "color": "d8c4b0",
+              "part": part("pyramid/map/scorpion/claw", 30, 20, (0.95, 0.4))},
+             {"name": "tail1", "bone": "tail1", "order": 3, "part": part("pyramid/map/scorpion/tail1", 26, 16, (0.1, 0.5))},
+             {"name": "tail2", "bone": "tail2", "order": 4, "part": part("pyramid/map/scorpion/tail2", 30, 24, (0.1, 0.5))},
+             {"name": "body", "bone": "body", "order": 5, "part": part("pyramid/map/scorpion/body", 56, 30)},
+             {"name": "clawFront", "bone": "clawFront", "order": 6,
+              "part": part("pyramid/map/scorpion/claw", 30, 20, (0.95, 0.4))}]
+    # The claws snap twice, then the tail rears back and strikes over the head.
+    sting = {"clawFront": {"rotate": keys("rotate", [(0, 0), (0.12, 12), (0.24, 0), (0.36, 12), (0.48, 0)])},
+             "clawBack": {"rotate": keys("rotate", [(0, 0), (0.12, -10), (0.24, 0), (0.36, -10), (0.48, 0)])},
+             "tail1": {"rotate": keys("rotate", [(0, 0), (0.5, 0), (0.7, -10), (0.85, 16), (1.2, 0)])},
+             "tail2": {"rotate": keys("rotate", [(0, 0), (0.5, 0), (0.7, -12), (0.85, 24), (1.2, 0)])},
+             "body": {"translate": keys("translate", [(0, 0, 0), (0.7, 0, 0), (0.85, -3, 0), (1.2, 0, 0)])}}
+    return {"name": "desert_scorpion", "bones": bones, "slots": slots,
+            "animations": {"scorpion_sting": {"duration": 1.2, "bones": sting}}}
+
+
+PYRAMID_MAP_FILES = {"desert_camel.json": desert_camel, "desert_fox.json": desert_fox,
+                     "desert_lizard.json": desert_lizard, "desert_scorpion.json": desert_scorpion}
+
+
 FILES = {"spin_button.json": spin_button, "wheel_lights.json": wheel_lights, "jackpot_pot.json": jackpot_pot}
+FILES.update(PYRAMID_MAP_FILES)
 
 
 def main():
