@@ -218,6 +218,21 @@ void AddPyramidMapRecipes(RecipeBook& book) {
     book["pyramid/map/chest_glow"] = UiRecipe(200, 200, [](Painter& p) {
         p.Glow(Circle({100, 100}, 56), 40, kGoldLight.WithAlpha(0.8f));
     });
+    // The heap of coins an opened chest shows above its rim (the chest's skeleton lifts it out).
+    book["pyramid/map/chest_coins"] = UiRecipe(170, 60, [](Painter& p) {
+        p.Glow(VectorPath().AddEllipse({85, 40}, 60, 16), 10, kGoldLight.WithAlpha(0.7f));
+        constexpr float kCoins[][2] = {{30, 46},  {52, 40}, {76, 44}, {100, 40}, {124, 45},
+                                       {142, 48}, {42, 30}, {66, 26}, {92, 24},  {116, 29},
+                                       {58, 14},  {84, 10}, {106, 15}};
+        for (const auto& c : kCoins) {
+            const VectorPath coin = VectorPath().AddEllipse({c[0], c[1]}, 15, 9);
+            p.Stroke(coin, 2.4f, kGoldDeep);
+            p.Fill(coin, Vertical(c[1] - 9, kGoldLight, c[1] + 9, kGoldDark));
+            p.Fill(VectorPath().AddEllipse({c[0] - 3, c[1] - 3}, 6, 2.5f), Color(1, 1, 1, 0.55f));
+        }
+        p.Fill(shape::Sparkle({122, 12}, 12), Color::White());
+        p.Fill(shape::Sparkle({40, 20}, 8), Color::White());
+    });
 }
 
 }  // namespace art

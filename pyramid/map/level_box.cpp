@@ -1,15 +1,15 @@
 #include "pyramid/map/level_box.h"
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "foundation/art/art_library.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/core/utility.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
 #include "pyramid/map/map_links.h"
 #include "pyramid/map/ui_map.h"
 
@@ -37,14 +37,55 @@ bool LevelBox::LooksOpen() const {
     return DataManager::GetLevelBoxCollected(index) || index < DataManager::GetLevelBoxIndex();
 }
 
+namespace {
+
+// A panel of either framework lies over the map.
+bool MapCovered() {
+    const PanelManager* panels = PanelManager::instance();
+    return (panels && panels->openCount() > 0) || UIManager::Instance().openCount() > 0;
+}
+
+}  // namespace
+
 void LevelBox::ShowBox() {
-    const bool open = LooksOpen();
-    aniName = open ? "oppen4" : "close";
-    if (engine::Image* chest = ani.Get())
-        chest->SetSprite(ArtLibrary::Get(open ? "pyramid/map/chest_open" : "pyramid/map/chest"));
-    if (engine::Image* glow = ani1.Get()) glow->gameObject().SetActive(open);
-    if (engine::GameObject* first = gameObject().child(0)) first->SetActive(open);
+    engine::GameObject* first = gameObject().child(0);
+    if (!LooksOpen()) {
+        if (look_ != Look::Closed) {
+            if (engine::SkeletonGraphic* chest = ani.Get()) chest->animation().SetAnimation(0, "close", true);
+            if (engine::SkeletonGraphic* light = ani1.Get())
+                light->animation().SetAnimation(0, "close", true);
+            if (first) first->SetActive(false);
+            look_ = Look::Closed;
+        }
+    } else if (look_ == Look::Closed) {
+        // Opened before the player's eyes: the burst comes when nothing covers the map.
+        look_ = Look::Pending;
+        if (!MapCovered()) PlayOpen(true);
+    } else if (look_ == Look::None) {
+        PlayOpen(false);
+    }
     ShowTime();
+}
+
+void LevelBox::PlayOpen(bool burst) {
+    look_ = Look::Open;
+    if (engine::GameObject* first = gameObject().child(0)) first->SetActive(true);
+    if (engine::SkeletonGraphic* chest = ani.Get()) {
+        if (burst) {
+            chest->animation().SetAnimation(0, "oppen3", false);
+            chest->animation().AddAnimation(0, "oppen4", true, 0);
+        } else {
+            chest->animation().SetAnimation(0, "oppen4", true);
+        }
+    }
+    if (engine::SkeletonGraphic* light = ani1.Get()) {
+        if (burst) {
+            light->animation().SetAnimation(0, "oppen1", false);
+            light->animation().AddAnimation(0, "oppen2", true, 0);
+        } else {
+            light->animation().SetAnimation(0, "oppen2", true);
+        }
+    }
 }
 
 bool LevelBox::ShowState() {
@@ -81,6 +122,7 @@ void LevelBox::ShowBoxPanel() {
 }
 
 void LevelBox::Update() {
+    if (look_ == Look::Pending && !MapCovered()) PlayOpen(true);
     nextTick_ -= engine::Time::deltaTime();
     if (nextTick_ > 0) return;
     nextTick_ = 1;

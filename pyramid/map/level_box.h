@@ -4,6 +4,11 @@
 // opens the level box panel; a chest still ahead shows what it holds; an opened chest (or one passed
 // over) ignores taps. Its state lives only in the stored keys, which the match mode's chests share.
 //
+// The chest and the light behind it are skeletons: closed it waits ("close"); once opened it bursts open
+// ("oppen3", the light "oppen1") and then stands open ("oppen4", the light "oppen2"). The burst waits
+// until no panel lies over the map, so the player sees it on coming back from the level box; a chest
+// that is already open when the map shows it simply stands open.
+//
 // Only one chest is current at a time. A chest that becomes ready while another is current and still
 // unclaimed waits its turn and becomes current once that one is claimed, so two chests that become ready
 // at one entry are both paid.
@@ -15,7 +20,7 @@
 
 namespace engine {
 class GameObject;
-class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -26,13 +31,11 @@ class LevelBox : public engine::Component {
     // Passing this level makes the chest ready.
     int levelIndex = 0;
 
-    // Set by the map's builder: the chest, the glow of an open chest and the chest's first child (shown
+    // Set by the map's builder: the chest, the light of an open chest (on the chest's first child, shown
     // only while it looks open), the countdown under the current chest.
-    engine::Handle<engine::Image> ani;
-    engine::Handle<engine::Image> ani1;
+    engine::Handle<engine::SkeletonGraphic> ani;
+    engine::Handle<engine::SkeletonGraphic> ani1;
     engine::Handle<engine::Text> timeText;
-    // The animation the chest plays: "close" while closed, "oppen4" (the glow "oppen2") once open.
-    std::string aniName = "close";
 
     void Awake() override;
     void OnEnable() override;
@@ -50,9 +53,16 @@ class LevelBox : public engine::Component {
     bool IsCurrent() const;
     bool LooksOpen() const;
 
+    // The chest was opened while a panel lay over the map: its burst plays once the map is uncovered.
+    bool OpeningPending() const { return look_ == Look::Pending; }
+
   private:
+    enum class Look { None, Closed, Pending, Open };
+
     void ShowTime();
+    void PlayOpen(bool burst);
 
     engine::Connection openBox_;
     float nextTick_ = 0;
+    Look look_ = Look::None;
 };

@@ -141,22 +141,33 @@ Vec2 LevelPlace(int level) {
     return {at.x, sliceY + static_cast<float>(cycle) * UIMap::totalHieght + at.y};
 }
 
+engine::SkeletonGraphic& Figure(GameObject& object, const char* skeleton, float scale, bool taps) {
+    auto* figure = object.AddComponent<engine::SkeletonGraphic>();
+    figure->raycastTarget = taps;
+    figure->scale = scale;
+    figure->spriteLookup = [](std::string_view sprite) { return ArtLibrary::Get(sprite); };
+    figure->SetSkeletonData(engine::SkeletonData::Load(skeleton));
+    return *figure;
+}
+
 void BuildChest(GameObject& content, UIMap& map, int index) {
     const int level = kChestLevels[index];
     const Vec2 button = LevelPlace(level);
     // Level with its button, across the road from it.
     const Vec2 at{button.x > 0 ? -250.0f : 250.0f, button.y};
     GameObject& root = Place(content, "LevelBox" + std::to_string(index), {130, 130}, at, {0.5f, 0});
-    GameObject& glow = Place(root, "Glow", {200, 200}, {0, 0});
-    auto& glowImage = Picture(glow, "pyramid/map/chest_glow");
-    auto& chest = Picture(Place(root, "Chest", {130, 130}, {0, 0}), "pyramid/map/chest", true);
+    // The light first: the chest shows its first child only while it looks open.
+    engine::SkeletonGraphic& light =
+        Figure(Place(root, "Glow", {200, 200}, {0, 6}), "anim/map_chest_glow", 0.5f, false);
+    engine::SkeletonGraphic& chest = Figure(
+        Place(root, "Chest", {130, 120}, {0, -56}, {0.5f, 0.5f}, {0.5f, 0}), "anim/map_chest", 0.56f, true);
     auto* tap = chest.gameObject().AddComponent<engine::Button>();
     tap->SetTargetGraphic(&chest);
     auto* box = root.AddComponent<LevelBox>();
     box->index = index;
     box->levelIndex = level;
-    box->ani = engine::Handle<engine::Image>(&chest);
-    box->ani1 = engine::Handle<engine::Image>(&glowImage);
+    box->ani = engine::Handle<engine::SkeletonGraphic>(&chest);
+    box->ani1 = engine::Handle<engine::SkeletonGraphic>(&light);
     GameObject& time = Place(root, "Time", {150, 40}, {0, -72});
     Picture(time, "level/caption").SetType(engine::ImageType::Sliced);
     auto& text = Label(time, "Text", "", 26, {150, 40}, {0, 2}, palette::kPanelRimDark);
@@ -171,11 +182,8 @@ void BuildChest(GameObject& content, UIMap& map, int index) {
 // A desert animal of the map (anim/desert_<kind>), its feet at `at` on its slice.
 void BuildAnimal(GameObject& slice, const char* kind, const char* animation, Vec2 at, float scale) {
     GameObject& object = Place(slice, std::string("Animal_") + kind, {90, 90}, at, {0.5f, 0}, {0.5f, 0});
-    auto* figure = object.AddComponent<engine::SkeletonGraphic>();
-    figure->raycastTarget = false;
-    figure->scale = scale;
-    figure->spriteLookup = [](std::string_view sprite) { return ArtLibrary::Get(sprite); };
-    figure->SetSkeletonData(engine::SkeletonData::Load(std::string("anim/desert_") + kind));
+    engine::SkeletonGraphic* figure =
+        &Figure(object, (std::string("anim/desert_") + kind).c_str(), scale, false);
     auto* ani = object.AddComponent<MapAnimalAni>();
     ani->skeletonGraphic = engine::Handle<engine::SkeletonGraphic>(figure);
     ani->animationName = animation;

@@ -22,6 +22,7 @@
 #include "foundation/panels/ui_manager.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
+#include "pyramid/map/level_box.h"
 #include "pyramid/map/level_button.h"
 #include "pyramid/map/map_prefab.h"
 #include "pyramid/map/map_slice.h"
@@ -301,6 +302,25 @@ TEST_F(PyramidMapWorld, TheDesertAnimalsStandOnTheSlicesAndReplayTheirOwnAnimati
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first);
     EXPECT_EQ(again->animationName(), "camel_chew");
+}
+
+TEST_F(PyramidMapWorld, AChestOpenedBeforeTheMapShowsItStandsOpenWithoutTheBurst) {
+    DataManager::SetLevelBoxInit(0, true);
+    DataManager::SetLevelBoxIndex(0);
+    DataManager::SetLevelBoxCollected(0, true);
+    Enter(10);
+    LevelBox* chest = map().levelBox[0].Get();
+    ASSERT_EQ(chest->index, 0);
+    const auto playing = [](engine::SkeletonGraphic* f) {
+        return f->animation().GetCurrent(0)->animationName();
+    };
+    EXPECT_EQ(playing(chest->ani.Get()), "oppen4");
+    EXPECT_EQ(playing(chest->ani1.Get()), "oppen2");
+    EXPECT_TRUE(chest->ani1.Get()->gameObject().activeInHierarchy());
+    // A chest still ahead waits closed, its light hidden.
+    LevelBox* ahead = map().levelBox[1].Get();
+    EXPECT_EQ(playing(ahead->ani.Get()), "close");
+    EXPECT_FALSE(ahead->ani1.Get()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

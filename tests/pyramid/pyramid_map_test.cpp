@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/storage/preference_store.h"
@@ -63,6 +64,13 @@ LevelBox* Chest(int index) {
     for (auto& box : UIMap::Instance()->levelBox)
         if (LevelBox* b = box.Get(); b && b->index == index) return b;
     return nullptr;
+}
+
+// What a skeleton plays on its track 0 now ("" for nothing).
+std::string Playing(const engine::Handle<engine::SkeletonGraphic>& figure) {
+    const engine::SkeletonGraphic* f = figure.Get();
+    const engine::TrackEntryPtr entry = f ? f->animation().GetCurrent(0) : nullptr;
+    return entry ? entry->animationName() : "";
 }
 
 float Distance(engine::Vec3 a, engine::Vec3 b) {
@@ -239,7 +247,8 @@ TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
     world.clock().Advance(31 * 60);
     world.Advance(1.2);
     EXPECT_EQ(time->text(), "Open!");
-    EXPECT_EQ(first->aniName, "close");
+    EXPECT_EQ(Playing(first->ani), "close");
+    EXPECT_FALSE(first->ani1.Get()->gameObject().activeSelf());
 
     // Its time is up: a tap opens the box for free and the claim pays.
     ASSERT_TRUE(world.TapObject("LevelBox0"));
@@ -253,12 +262,27 @@ TEST_F(PyramidMap, TheCurrentChestCountsDownAndOpensOnceItsTimeIsUp) {
     EXPECT_EQ(box->stage(), PanelBoxBonus::Stage::Claimable);
     const int reward = box->bonus()[0];
     EXPECT_EQ(DataManager::GetGoldCount(), coins);
+    // Opened under the box's panel, the chest on the map keeps its burst for when the panel is gone.
+    EXPECT_TRUE(first->OpeningPending());
+    EXPECT_EQ(Playing(first->ani), "close");
     ASSERT_TRUE(world.TapObject("ButtonClaim"));
-    world.Advance(8);
+    world.Advance(0.4);
+    EXPECT_FALSE(pyramid.PanelOpen("BoxBonus"));
+    EXPECT_EQ(Playing(first->ani), "oppen3");
+    EXPECT_EQ(Playing(first->ani1), "oppen1");
+    EXPECT_TRUE(first->ani1.Get()->gameObject().activeInHierarchy());
+    world.Advance(0.8);
+    EXPECT_EQ(Playing(first->ani), "oppen4");
+    EXPECT_TRUE(first->ani.Get()->animation().GetCurrent(0)->loop());
+    EXPECT_EQ(Playing(first->ani1), "oppen2");
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() /
+                                       ("pyramid_chest_open_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+    world.Advance(7);
     EXPECT_EQ(DataManager::GetGoldCount(), coins + reward);
     EXPECT_TRUE(DataManager::GetLevelBoxCollected(0));
     EXPECT_TRUE(first->LooksOpen());
-    EXPECT_EQ(first->aniName, "oppen4");
+    EXPECT_EQ(Playing(first->ani), "oppen4");
     EXPECT_FALSE(time->gameObject().activeInHierarchy());
     EXPECT_FALSE(Chest(1)->IsCurrent());
 }

@@ -10,6 +10,8 @@
     desert_*.json      the pyramid level map's animals, one animation each that the map replays:
                        camel "camel_chew", fennec fox "fox_listen", lizard "lizard_pushup", scorpion
                        "scorpion_sting"
+    map_chest.json     a map chest ("close", "oppen3" opening once, "oppen4" standing open) and
+    map_chest_glow.json  the light behind it ("close", "oppen1" bursting out, "oppen2" turning)
 
     generate.py           writes the files
     generate.py --check   regenerates into memory and compares with the committed files
@@ -290,8 +292,73 @@ def desert_scorpion():
             "animations": {"scorpion_sting": {"duration": 1.2, "bones": sting}}}
 
 
+def map_chest():
+    """A map chest: the level box's own body and lid, a heap of coins that rises when it opens. "close"
+    waits with a twitch of the lid, "oppen3" shakes it open (played once), "oppen4" stands open."""
+    bones = [{"name": "root"}, {"name": "body", "parent": "root"},
+             {"name": "coins", "parent": "body", "y": 112}, {"name": "lid", "parent": "body", "y": 122}]
+    slots = [{"name": "shadow", "bone": "root", "order": 0,
+              "part": {"shape": "ellipse", "width": 230, "height": 30, "y": 4, "color": "00000040"}},
+             {"name": "lid", "bone": "lid", "order": 1, "part": part("box/level/lid", 220, 80, y=36)},
+             {"name": "coins", "bone": "coins", "order": 2, "visible": False,
+              "part": part("pyramid/map/chest_coins", 170, 60, (0.5, 0.1))},
+             {"name": "body", "bone": "body", "order": 3, "part": part("box/level/body", 220, 130, y=65)}]
+    open_lid = (-22, 74, 26)
+    close = {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1, "curve": EASE},
+                                          {"time": 1.2, "x": 1.03, "y": 0.97, "curve": EASE},
+                                          {"time": 2.4, "x": 1, "y": 1}]},
+                       "lid": {"rotate": keys("rotate", [(0, 0), (2.0, 0), (2.1, 3), (2.2, -2), (2.4, 0)]),
+                               "translate": [{"time": 0, "x": 0, "y": 0}]}},
+             "slots": {"coins": {"visible": [{"time": 0, "visible": False}]}}}
+    opening = {"bones": {"root": {"rotate": keys("rotate", [(0, 0), (0.08, 6), (0.16, -6), (0.24, 5), (0.32, -5),
+                                                            (0.4, 0)]),
+                                  "scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 1.1, "y": 0.88},
+                                            {"time": 0.55, "x": 0.95, "y": 1.06}, {"time": 0.8, "x": 1, "y": 1}]},
+                         "lid": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 0, "y": 0},
+                                               {"time": 0.6, "x": open_lid[0], "y": open_lid[1] + 16},
+                                               {"time": 0.8, "x": open_lid[0], "y": open_lid[1]}],
+                                 "rotate": [{"time": 0, "angle": 0}, {"time": 0.4, "angle": 0},
+                                            {"time": 0.6, "angle": open_lid[2] + 6}, {"time": 0.8, "angle": open_lid[2]}]},
+                         "coins": {"scale": [{"time": 0, "x": 0.3, "y": 0.3}, {"time": 0.42, "x": 0.3, "y": 0.3},
+                                             {"time": 0.62, "x": 1.12, "y": 1.12}, {"time": 0.8, "x": 1, "y": 1}],
+                                   "translate": [{"time": 0, "x": 0, "y": -30}, {"time": 0.42, "x": 0, "y": -30},
+                                                 {"time": 0.62, "x": 0, "y": 10}, {"time": 0.8, "x": 0, "y": 0}]}},
+               "slots": {"coins": {"visible": [{"time": 0, "visible": False}, {"time": 0.42, "visible": True}]}}}
+    standing = {"bones": {"lid": {"translate": [{"time": 0, "x": open_lid[0], "y": open_lid[1], "curve": EASE},
+                                                {"time": 0.8, "x": open_lid[0], "y": open_lid[1] + 6, "curve": EASE},
+                                                {"time": 1.6, "x": open_lid[0], "y": open_lid[1]}],
+                                  "rotate": [{"time": 0, "angle": open_lid[2]}]},
+                          "coins": {"scale": [{"time": 0, "x": 1, "y": 1, "curve": EASE},
+                                              {"time": 0.8, "x": 1.04, "y": 1.04, "curve": EASE},
+                                              {"time": 1.6, "x": 1, "y": 1}]}},
+                "slots": {"coins": {"visible": [{"time": 0, "visible": True}]}}}
+    return {"name": "map_chest", "bones": bones, "slots": slots,
+            "animations": {"close": dict(duration=2.4, **close), "oppen3": dict(duration=0.8, **opening),
+                           "oppen4": dict(duration=1.6, **standing)}}
+
+
+def map_chest_glow():
+    """The light behind an open map chest: "close" unseen, "oppen1" bursting out (once), "oppen2" turning."""
+    bones = [{"name": "root"}, {"name": "rays", "parent": "root"}]
+    slots = [{"name": "rays", "bone": "rays", "order": 0, "part": part("box/light", 400, 400)}]
+    return {"name": "map_chest_glow", "bones": bones, "slots": slots,
+            "animations": {
+                "close": {"duration": 1, "slots": {"rays": {"alpha": [{"time": 0, "value": 0}]}}},
+                "oppen1": {"duration": 0.8,
+                           "bones": {"rays": {"scale": [{"time": 0, "x": 0.1, "y": 0.1},
+                                                        {"time": 0.5, "x": 1.15, "y": 1.15},
+                                                        {"time": 0.8, "x": 1, "y": 1}]}},
+                           "slots": {"rays": {"alpha": [{"time": 0, "value": 0}, {"time": 0.3, "value": 1}]}}},
+                "oppen2": {"duration": 6,
+                           "bones": {"rays": {"rotate": [{"time": 0, "angle": 0}, {"time": 3, "angle": -180},
+                                                         {"time": 6, "angle": -360}]}},
+                           "slots": {"rays": {"alpha": [{"time": 0, "value": 0.85}, {"time": 3, "value": 1},
+                                                        {"time": 6, "value": 0.85}]}}}}}
+
+
 PYRAMID_MAP_FILES = {"desert_camel.json": desert_camel, "desert_fox.json": desert_fox,
-                     "desert_lizard.json": desert_lizard, "desert_scorpion.json": desert_scorpion}
+                     "desert_lizard.json": desert_lizard, "desert_scorpion.json": desert_scorpion,
+                     "map_chest.json": map_chest, "map_chest_glow.json": map_chest_glow}
 
 
 FILES = {"spin_button.json": spin_button, "wheel_lights.json": wheel_lights, "jackpot_pot.json": jackpot_pot}
