@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 
@@ -29,23 +30,11 @@ GameObject& FullScreen(GameObject& parent, std::string name) {
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool sliced) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    if (sliced) image->SetType(engine::ImageType::Sliced);
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.sliced = sliced, .takesTaps = true});
 }
 
 engine::Text& Label(GameObject& parent, std::string text, int size, Color outline) {
-    GameObject& object = FullScreen(parent, "Text");
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetOutline(true, outline, 3);
-    label->raycastTarget = false;
-    return *label;
+    return engine::AddLabel(FullScreen(parent, "Text"), std::move(text), {.size = size, .outline = outline});
 }
 
 void Title(GameObject& screen, std::string text) {

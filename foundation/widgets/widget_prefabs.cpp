@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/ambient/drifts.h"
 #include "foundation/ambient/fades.h"
 #include "foundation/ambient/frame_loops.h"
@@ -42,10 +43,7 @@ GameObject& UiChild(GameObject& parent, std::string name, Vec2 anchor, Vec2 posi
 }
 
 engine::Image& Picture(GameObject& object, engine::SpritePtr sprite) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->raycastTarget = false;
-    return *image;
+    return engine::AddImage(object, std::move(sprite));
 }
 
 engine::Image& Sprite(GameObject& parent, std::string name, const char* art, Vec2 position) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 
@@ -29,25 +30,14 @@ inline engine::GameObject& Centred(engine::GameObject& parent, std::string name,
 }
 
 inline engine::Image& Picture(engine::GameObject& object, const char* art, bool sliced = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    if (sliced) image->SetType(engine::ImageType::Sliced);
-    image->raycastTarget = false;
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.sliced = sliced});
 }
 
 inline engine::Text& Label(engine::GameObject& object, int fontSize,
                            engine::Color color = engine::Color::White(),
                            engine::Color outline = palette::kInk, float outlineWidth = 2) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFont("Title");
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(engine::TextAlign::MiddleCenter);
-    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    text->SetOutline(true, outline, outlineWidth);
-    text->raycastTarget = false;
-    return *text;
+    return engine::AddLabel(
+        object, {}, {.size = fontSize, .color = color, .outline = outline, .outlineWidth = outlineWidth});
 }
 
 }  // namespace play_ui

@@ -11,6 +11,7 @@
 #include "engine/ui/image_fill.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/data/data_manager.h"
@@ -30,22 +31,12 @@ GameObject& Rect(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, Vec
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool hit = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    image->raycastTarget = hit;
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.takesTaps = hit});
 }
 
 engine::Text& Words(GameObject& parent, const char* name, Vec2 at, int size) {
-    GameObject& object = Rect(parent, name, {0.5f, 0.5f}, at, {120, 44});
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetOutline(true, palette::kPanelRimDark, 3);
-    label->raycastTarget = false;
-    return *label;
+    return engine::CreateLabel(parent, name, {0.5f, 0.5f}, at, {120, 44}, {},
+                               {.size = size, .outline = palette::kPanelRimDark});
 }
 
 // The coins the player holds, where the combo bar's coins land.

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/scene/scene_manager.h"
@@ -35,24 +36,13 @@ GameObject& Place(GameObject& parent, std::string name, Vec2 size, Vec2 at, Vec2
 }
 
 engine::Image& Picture(GameObject& object, const std::string& art, bool taps = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    image->raycastTarget = taps;
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.takesTaps = taps});
 }
 
 engine::Text& Label(GameObject& parent, std::string name, std::string text, int size, Vec2 box, Vec2 at,
                     Color outline) {
-    GameObject& object = Place(parent, std::move(name), box, at);
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetOutline(true, outline, 3);
-    label->raycastTarget = false;
-    return *label;
+    return engine::CreateLabel(parent, std::move(name), {0.5f, 0.5f}, at, box, std::move(text),
+                               {.size = size, .outline = outline});
 }
 
 // Scenery on a slice, by the slice's bottom centre.

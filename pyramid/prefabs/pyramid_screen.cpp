@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_prefabs.h"
@@ -39,24 +40,13 @@ GameObject& Child(GameObject& parent, const char* name, Vec2 anchor, Vec2 positi
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool sliced = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    if (sliced) image->SetType(engine::ImageType::Sliced);
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.sliced = sliced, .takesTaps = true});
 }
 
 engine::Text& Label(GameObject& parent, const char* name, Vec2 anchor, Vec2 at, int size,
                     std::string text = {}) {
-    GameObject& object = Child(parent, name, anchor, at, {260, 60});
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetOutline(true, palette::kPanelRimDark, 3);
-    label->raycastTarget = false;
-    return *label;
+    return engine::CreateLabel(parent, name, anchor, at, {260, 60}, std::move(text),
+                               {.size = size, .outline = palette::kPanelRimDark});
 }
 
 // The level-start banner: the level's number on a ribbon and the level's goal under it (the gold cards,

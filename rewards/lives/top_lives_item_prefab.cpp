@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/widgets/widget_art.h"
@@ -27,21 +28,11 @@ GameObject& Centred(GameObject& parent, std::string name, Vec2 position, Vec2 si
 }
 
 engine::Image& Picture(GameObject& object, engine::SpritePtr sprite) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(std::move(sprite));
-    image->raycastTarget = false;
-    return *image;
+    return engine::AddImage(object, std::move(sprite));
 }
 
 engine::Text& Label(GameObject& object, int fontSize) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFont("Title");
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAlign::MiddleCenter);
-    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    text->SetOutline(true, palette::kInk, 2);
-    text->raycastTarget = false;
-    return *text;
+    return engine::AddLabel(object, {}, {.size = fontSize, .outline = palette::kInk, .outlineWidth = 2});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_art.h"
 
@@ -19,16 +20,13 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::
 
 engine::Text& Label(engine::GameObject& object, std::string text, int size, engine::Color color,
                     engine::Color outline) {
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont("Title");
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetBestFit(true, size / 2);
-    if (outline.a > 0) label->SetOutline(true, outline, 2);
-    label->raycastTarget = false;
-    return *label;
+    return engine::AddLabel(object, std::move(text),
+                            {.size = size,
+                             .color = color,
+                             .outline = outline,
+                             .outlineWidth = 2,
+                             .overflow = false,
+                             .bestFitMin = size / 2});
 }
 
 engine::Text& LabelAt(engine::GameObject& parent, std::string name, std::string text, int size,
