@@ -15,6 +15,16 @@ std::string_view TrimBlanks(std::string_view text, std::string_view blanks) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        pieces.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return pieces;
+        text.remove_prefix(at + 1);
+    }
+}
+
 std::optional<int> ParseStrictInt(std::string_view text, IntSyntax syntax) {
     bool negative = false;
     if (!text.empty() && ((text.front() == '+' && syntax.plus) || (text.front() == '-' && syntax.minus))) {

@@ -3,6 +3,7 @@
 // replies): blanks, trimming and strict integers, in one place instead of a copy in every parser.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,10 @@ bool IsAsciiBlank(char c);
 
 // `text` without the characters of `blanks` at either end.
 std::string_view TrimBlanks(std::string_view text, std::string_view blanks = kAsciiBlanks);
+
+// The pieces of `text` between its `separator`s, empty ones included: n separators give n + 1 pieces ("" is
+// one empty piece). Each piece points into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 struct IntSyntax {
     bool plus = true;   // a leading '+' is allowed

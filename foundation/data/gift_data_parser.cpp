@@ -46,15 +46,7 @@ std::string_view Trim(std::string_view s) {
     return engine::TrimBlanks(s);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    while (true) {
-        const std::size_t at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
-}
+using engine::Split;
 
 // One sign at most: "+-5" is no number.
 std::optional<int> ParseInt(std::string_view text) {

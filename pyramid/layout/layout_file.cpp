@@ -6,6 +6,7 @@
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "engine/core/strings.h"
 #include "foundation/ciphers/encrypt_data.h"
 #include "foundation/ciphers/utf16_text.h"
 #include "pyramid/layout/cell_codes.h"
@@ -13,36 +14,16 @@
 namespace pyramid {
 namespace {
 
+using engine::Split;
+
+// Blanks around a layout's values: spaces, tabs and line ends.
 std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return engine::TrimBlanks(text, " \t\n\r");
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
+// One sign at most: "+-5" is no number.
 std::optional<int> ParseInt(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(Trim(text));
 }
 
 std::optional<float> ParseFloat(std::string_view text) {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "engine/core/strings.h"
 #include "foundation/ciphers/data_util.h"
 #include "foundation/ciphers/utf16_text.h"
 #include "pyramid/layout/layout_file.h"
@@ -13,30 +13,16 @@
 namespace pyramid {
 namespace {
 
+using engine::Split;
+
+// Blanks around a layout's values: spaces, tabs and line ends.
 std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return engine::TrimBlanks(text, " \t\n\r");
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
+// The old files write no '+'.
 std::optional<int> ParseInt(std::string_view text) {
-    text = Trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(Trim(text), {.plus = false});
 }
 
 // Values of a fixed list: 0 … 12 and 1000 stand; anything else (or a missing item) draws a random rank.

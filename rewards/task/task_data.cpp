@@ -1,7 +1,8 @@
 #include "rewards/task/task_data.h"
 
-#include <charconv>
 #include <pugixml.hpp>
+
+#include "engine/core/strings.h"
 
 namespace {
 
@@ -12,21 +13,11 @@ constexpr std::array<std::string_view, TaskData::kLanguages> kLanguageNames{
 constexpr std::string_view kPlaceholder = "{0}";
 
 std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return engine::TrimBlanks(text, " \t\r\n");
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-    text = Trim(text);
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(Trim(text), {.plus = false});
 }
 
 std::string_view Inner(const pugi::xml_node& parent, const char* name) {

@@ -1,10 +1,9 @@
 #include "store/notify/host_callback_check.h"
 
-#include <charconv>
 #include <cstddef>
 #include <string>
-#include <system_error>
 
+#include "engine/core/strings.h"
 #include "engine/host/host_text.h"
 #include "store/host_protocol.h"
 #include "store/host_requests.h"
@@ -34,12 +33,7 @@ Verdict JudgeItemBought(std::string_view text, HostRequests& requests) {
 }  // namespace
 
 std::optional<int> ParseInteger(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
-    return value;
+    return engine::ParseStrictInt(text, {.plus = false});
 }
 
 std::optional<int> ParseProduct(std::string_view text) {

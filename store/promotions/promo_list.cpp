@@ -1,5 +1,6 @@
 #include "store/promotions/promo_list.h"
 
+#include "engine/core/strings.h"
 #include "engine/host/host_text.h"
 
 namespace promo {
@@ -7,16 +8,8 @@ namespace {
 
 constexpr std::size_t kMorePairs = 8;
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return engine::TrimBlanks(text);
 }
 
 bool IdChar(char c, bool allowDash) {

@@ -78,6 +78,7 @@ TEST(LayoutFile, BrokenLayoutsAreRefusedWithAReason) {
         {"truncated XML", good.substr(0, good.size() / 2)},
         {"no draw pile", replace("<handCardCount> 20 ", "<handCardCount>0")},
         {"no number", replace("<targetScore>2000", "<targetScore>20x0")},
+        {"two signs", replace("<kelpMax>0", "<kelpMax>+-0")},
         {"zero target score", replace("<targetScore>2000", "<targetScore>0")},
         {"missing element", replace("<kelpMax>0</kelpMax>", "")},
         {"kelp beyond the art", replace("<kelpMax>0", "<kelpMax>40")},

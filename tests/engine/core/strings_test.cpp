@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -62,6 +63,17 @@ TEST(Strings, StrictIntegersAreWholeAndInRange) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseStrictInt(c.text, c.syntax), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Strings, SplitKeepsEveryPieceEmptyOnesIncluded) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(Split("", ','), Pieces{""});
+    EXPECT_EQ(Split("7", ','), Pieces{"7"});
+    EXPECT_EQ(Split("1,2,,3", ','), (Pieces{"1", "2", "", "3"}));
+    EXPECT_EQ(Split(",", ','), (Pieces{"", ""}));
+    EXPECT_EQ(Split("a|b,c", '|'), (Pieces{"a", "b,c"}));
+    const std::string_view text = "x;y";
+    EXPECT_EQ(Split(text, ';')[1].data(), text.data() + 2) << "pieces point into the text";
 }
 
 }  // namespace
