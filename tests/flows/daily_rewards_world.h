@@ -20,6 +20,8 @@
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
+#include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
 #include "foundation/time/time_manager.h"
 #include "rewards/daily_booster_wheel_model.h"
 #include "rewards/jackpot_modle.h"
@@ -89,6 +91,30 @@ class DailyRewardsFlow : public ::testing::Test {
         engine::GameObject* o = world.Find(path);
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->text() : "<none>";
+    }
+    // The won panel opens, as after a won level, and closes again with whatever it brought up in either
+    // panel framework.
+    void Win() {
+        UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
+        world.Advance(0.5);
+        for (int i = 0; i < 6 && !UIManager::Instance().OpenPanelNames().empty(); ++i) {
+            UIManager::Instance().ClosePanel();
+            world.Advance(0.6);
+        }
+        CloseFirstFramework();
+    }
+    void CloseFirstFramework() {
+        while (PanelManager::instance()->TopPanel()) {
+            PanelManager::instance()->ExitPanel();
+            world.Advance(0.7);
+        }
+    }
+    // Back from a level: the level scene and its widgets are shown again.
+    void ReturnToLevelScene() {
+        engine::GameObject* level = world.scene().FindIncludingInactive("objLevel");
+        level->SetActive(false);
+        level->SetActive(true);
+        world.Advance(0.1);
     }
     // Where CORVANE_SCREENSHOTS names a folder, the screen is drawn there to be looked at.
     void Picture(const std::string& name) {

@@ -16,26 +16,8 @@ constexpr const char* kRow0 = "/Canvas/PanelManager/DailyTask/Panel/Task0/";
 class DailyTasksFlow : public DailyRewardsFlow {
   protected:
     using DailyRewardsFlow::DailyRewardsFlow;
-    void Win() {
-        UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
-        world.Advance(0.5);
-        for (int i = 0; i < 6 && !UIManager::Instance().OpenPanelNames().empty(); ++i) {
-            UIManager::Instance().ClosePanel();
-            world.Advance(0.6);
-        }
-        CloseFirstFramework();
-    }
-    void CloseFirstFramework() {
-        while (PanelManager::instance()->TopPanel()) {
-            PanelManager::instance()->ExitPanel();
-            world.Advance(0.7);
-        }
-    }
     void Return() {
-        engine::GameObject* level = world.scene().FindIncludingInactive("objLevel");
-        level->SetActive(false);
-        level->SetActive(true);
-        world.Advance(0.1);
+        ReturnToLevelScene();
         CloseFirstFramework();
     }
     void OpenPanel() {

@@ -20,26 +20,6 @@ class TimedTaskFlow : public DailyRewardsFlow {
         engine::GameObject* card = world.scene().FindIncludingInactive("LevelTask");
         return card ? card->GetComponent<LevelTask>() : nullptr;
     }
-    // The won panel opens, as after a won level, and closes again.
-    void Win() {
-        UIManager::Instance().OpenPanel(UIPanelType::UIComplete);
-        world.Advance(0.5);
-        for (int i = 0; i < 6 && !UIManager::Instance().OpenPanelNames().empty(); ++i) {
-            UIManager::Instance().ClosePanel();
-            world.Advance(0.6);
-        }
-        while (PanelManager::instance()->TopPanel()) {
-            PanelManager::instance()->ExitPanel();
-            world.Advance(0.7);
-        }
-    }
-    // Back from a level: the level scene and its widgets are shown again.
-    void Return() {
-        engine::GameObject* level = world.scene().FindIncludingInactive("objLevel");
-        level->SetActive(false);
-        level->SetActive(true);
-        world.Advance(0.1);
-    }
     void StartAtTask(int index, const std::string& type) {
         world.store().SetInt("FirstLevelTask", 1);
         world.store().SetInt("LevelTaskIndex", index);
@@ -66,10 +46,10 @@ TEST_F(TimedTaskFlow, ThreeWinsCompleteTheTaskAndADoubleTapOnCollectPaysOnce) {
     Enter(12);
     Win();
     Win();
-    Return();
+    ReturnToLevelScene();
     EXPECT_EQ(TextOf(std::string(kCard) + "Count"), "2/3");
     Win();
-    Return();
+    ReturnToLevelScene();
     world.Advance(2.5);  // the bar fills, then the completion plays
     EXPECT_TRUE(InLevel("LevelTask/CompletedSlot/CompletedMark"));
     EXPECT_FALSE(InLevel("LevelTask/CollectSlot"));
