@@ -4,13 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "foundation/time/clock_reply.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
+#include "fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "foundation/data/gift_data.h"
+#include "fuzz/fuzz_target.h"
 
 namespace {
 
@@ -19,11 +19,6 @@ bool Complete(const GiftData::GiftPackData& pack, std::size_t bonusItems) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

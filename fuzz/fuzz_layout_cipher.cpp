@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "foundation/ciphers/cipher_keys.h"
 #include "foundation/ciphers/encrypt_data.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
+#include "fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -7,14 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "foundation/ciphers/data_util.h"
 #include "foundation/ciphers/utf16_text.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
+#include "fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

@@ -8,17 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/ciphers/data_util.h"
+#include "fuzz/fuzz_target.h"
 #include "match/deal_file.h"
 #include "match/level_deal.h"
 #include "match/level_file.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/host/host_text.h"
+#include "fuzz/fuzz_target.h"
 #include "store/promotions/promo_list.h"
 
 #ifndef PROMO_LIST
@@ -18,9 +18,7 @@
 
 namespace {
 
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::Require;
 
 std::vector<promo::Entry> Read(std::string_view text) {
     switch (PROMO_LIST) {
@@ -36,11 +34,6 @@ std::vector<promo::Entry> Read(std::string_view text) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

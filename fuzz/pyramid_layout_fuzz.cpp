@@ -5,15 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "foundation/ciphers/cipher_keys.h"
+#include "fuzz/fuzz_target.h"
 #include "pyramid/layout/cell_codes.h"
 #include "pyramid/layout/layout_file.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 namespace {
 

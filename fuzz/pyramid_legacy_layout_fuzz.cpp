@@ -5,13 +5,8 @@
 #include <random>
 #include <span>
 
-#include "engine/core/log.h"
+#include "fuzz/fuzz_target.h"
 #include "pyramid/layout/legacy_layout.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto read = pyramid::DecodeLegacyLayout(std::span<const std::uint8_t>(data, size));

@@ -16,13 +16,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
 #include "engine/storage/memory_store.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/data/data_manager.h"
+#include "fuzz/fuzz_target.h"
 #include "rewards/lives/lives_model.h"
 #include "rewards/piggy/piggy_bank_model.h"
 #include "store/host_protocol.h"
@@ -39,9 +39,7 @@ constexpr std::array<std::string_view, 7> kMethods = {
     C::kVideoReady,      C::kVideoWatched,      C::kItemBought,  C::kShareCompleted,
     C::kOfferwallStatus, C::kOfferwallCoinsGot, C::kShowOurBigAd};
 
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using fuzz::Require;
 
 // Everything a grant can change.
 struct Goods {
@@ -126,11 +124,6 @@ class World {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::log::SetLevel(engine::log::Level::Off);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
