@@ -191,7 +191,6 @@ void GameManager::ResetData() {
     recycled_ = false;
     starsRecorded_ = false;
     passing_ = false;
-    if (pyramid::UI_SaveArea* slot = saveArea()) slot->ResetData();
     if (engine::GameObject* flyer = ufo.Get()) flyer->SetActive(false);
     for (pyramid::Card* view : views_)
         if (view) engine::Destroy(&view->gameObject());
@@ -270,7 +269,6 @@ void GameManager::Initialize() {
     canScale_ = canMove_ = level_ != 1;
     isScale_ = isMove_ = false;
     tableLift_ = TableLift(*layout);
-    if (pyramid::UI_SaveArea* slot = saveArea()) slot->Initialize(level_);
     SetCanTouchUI(false);
     BuildViews();
     if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->Initialize();

@@ -237,6 +237,8 @@ class GameManager : public PyramidController {
     engine::Routine OnTool2Touch(int cardId);
     engine::Routine CollectCard(int cardId, bool fireworkAni);
     engine::Routine AddCards(int count, int jokerCount, int fixedCard);
+    // The draw pile's top card turns over (face up or down) in 0.2 s after `delay`.
+    void TurnHandTop(bool faceUp, float delay);
     // The pre-level tools picked on the level start panel, in the start sequence.
     engine::Routine LevelTools();
     engine::Routine OpenToolTip(int toolIndex);

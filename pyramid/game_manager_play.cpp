@@ -25,6 +25,7 @@
 #include "foundation/panels/ui_manager.h"
 #include "pyramid/card.h"
 #include "pyramid/display/game_ui_manager.h"
+#include "pyramid/display/undo_button.h"
 #include "pyramid/game_manager.h"
 #include "store/system_porting.h"
 
@@ -306,9 +307,13 @@ engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
             co_await engine::Wait(1.5f);
             DiscardBonusView();
             board_.DiscardWasteTop();
-            board_.AddHandCards(3);
             Refresh();
+            // Three random cards fly onto the draw pile as the add-cards tool brings them; the end check
+            // waits until they are in, so that an empty pile is not judged before they land.
+            UseTool3(3, 0, 0);
             co_await engine::Wait(0.5f);
+            while (toolsRunning_ > 0)
+                co_await engine::NextFrame();
             break;
         case pyramid::PendingBonus::Leaf:
             for (int i = 0; i < 5; ++i) {
@@ -339,31 +344,12 @@ bool GameManager::UnDo() {
 }
 
 void GameManager::OnUndoButton() {
-    if (!started_ || isGameOver) return;
-    // The host hears of each undo taken as a use (and, for coins, an exchange) of the eighth tool.
-    static const std::string kUndoItem = "tool8";
-    if (DataManager::GetUnDoCount() > 0) {
-        if (!UnDo()) return;
-        SystemPorting::SendStatisticsToAndroid("UnDo");
-        PlaySound(SoundName::button_taped);
-        DataManager::ChangeUnDoCount(-1);
-        RefreshHud();
-        SystemPorting::OnUse(kUndoItem, 1);
-        return;
-    }
-    if (DataManager::GetGoldCount() < unDoPrice) {
-        PlaySound(SoundName::button_taped);
-        if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::GoldShop);
-        return;
-    }
-    if (!UnDo()) return;
-    SystemPorting::SendStatisticsToAndroid("UnDo");
-    PlaySound(SoundName::button_taped);
-    DataManager::ChangeGoldCount(-unDoPrice);
-    unDoPrice += 30;
-    RefreshHud();
-    SystemPorting::OnExchange(kUndoItem, 1);
-    SystemPorting::OnUse(kUndoItem, 1);
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance())
+        if (pyramid::UI_UnDoButton* button = ui->unDoButton.Get()) {
+            button->UnDo();
+            return;
+        }
+    engine::log::Error("GameManager: no undo button on the play screen");
 }
 
 int GameManager::GoldCardsLeft() const {
@@ -513,7 +499,14 @@ void GameManager::RefreshHud() {
     }
     if (engine::Text* boss = textBoss.Get()) boss->gameObject().SetActive(!b.bossCardList().empty());
     SetText(textBoss, std::to_string(b.bossCardList().size()));
-    SetText(textUndoPrice, DataManager::GetUnDoCount() > 0 ? std::to_string(DataManager::GetUnDoCount())
-                                                           : std::to_string(unDoPrice));
+    // The undo button shows its count or price, and is lit while there is something to take back.
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance())
+        if (pyramid::UI_UnDoButton* undo = ui->unDoButton.Get()) {
+            undo->ShowCount();
+            if (b.CanUnDo())
+                undo->OpenUnDo();
+            else
+                undo->CloseUnDo();
+        }
     RefreshBonusHud();
 }

@@ -64,9 +64,7 @@ void PanelLevel::GetData() {
 void PanelLevel::OnEnter() {
     PanelBase::OnEnter();
     ++enterTimes;
-    auto& picks = isUseLevelTool;
-    for (int i = 0; i < kPicks; ++i)
-        if (DataManager::GetToolCount(i + kFirstTool) < 1) picks[static_cast<std::size_t>(i)] = false;
+    LevelToolPicks::DropUnowned();
     ShowLevel();
     for (int i = 0; i < kPicks; ++i)
         ShowTool(i);
@@ -172,7 +170,6 @@ void PanelLevel::UseTool(int i) {
     if (DataManager::IsToolLocked(tool)) return;
     PlayButtonSound();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect("item_select");
-    auto& pick = isUseLevelTool[static_cast<std::size_t>(i)];
     if (DataManager::GetToolCount(tool) < 1) {
         const int price = toolPrice[static_cast<std::size_t>(i)];
         if (DataManager::GetGoldCount() < price) {
@@ -180,25 +177,16 @@ void PanelLevel::UseTool(int i) {
             return;
         }
         DataManager::ChangeGoldCount(-price);
-        pick = !pick;
         DataManager::ChangeToolCount(tool, 1);
+        LevelToolPicks::Pick(i, !LevelToolPicks::Picked(i));
         ShowTool(i);
         SystemPorting::SendStatisticsToAndroid("BuyTool" + std::to_string(i + 4) + "_1");
         SystemPorting::OnExchange(HostToolName(i), 1);
     } else {
-        pick = !pick;
+        LevelToolPicks::Pick(i, !LevelToolPicks::Picked(i));
         ShowTool(i);
     }
     SystemPorting::OnUse(HostToolName(i), 1);
-}
-
-bool PanelLevel::SpendPicks() {
-    for (int i = 0; i < kPicks; ++i) {
-        if (!isUseLevelTool[static_cast<std::size_t>(i)]) continue;
-        DataManager::ChangeToolCount(i + kFirstTool, -1);
-        engine::PlayerPrefs::SetInt("ToolUseCount", engine::PlayerPrefs::GetInt("ToolUseCount", 0) + 1);
-    }
-    return true;
 }
 
 void PanelLevel::Play() {
@@ -216,7 +204,7 @@ void PanelLevel::Play() {
         canPlay = true;
         return;
     }
-    SpendPicks();
+    LevelToolPicks::SpendPicks();
     panels->ExitPanel();
     panels->StartCoroutine(LoadScene());
     if (playCounted)
@@ -240,7 +228,7 @@ void PanelLevel::ButtonVideo() {
         canPlay = false;
         PlayButtonSound();
         if (LivesModel::Instance().CurrentLives() > 0) {
-            SpendPicks();
+            LevelToolPicks::SpendPicks();
             if (PanelManager* panels = PanelManager::instance()) {
                 panels->ExitPanel();
                 panels->StartCoroutine(LoadScene());

@@ -16,14 +16,15 @@
 
 class PanelLevel : public PanelBase {
   public:
-    static constexpr int kPicks = 3;
-    static constexpr int kFirstTool = 3;
+    static constexpr int kPicks = LevelToolPicks::kPicks;
+    static constexpr int kFirstTool = LevelToolPicks::kFirstTool;
     static constexpr float kUnlockDelaySeconds = 0.5f;
     static constexpr float kLoadSceneSeconds = 0.4f;
     static constexpr std::array<int, kPicks> toolPrice{60, 50, 90};
 
-    // The pre-level picks ([0] turnover, [1] three extra cards, [2] joker), kept for the whole run; the
-    // board reads them (as LevelToolPicks) when it deals the level.
+    // The pre-level picks ([0] turnover, [1] three extra cards, [2] joker; in the pyramid mode face up,
+    // see next, remove blockers), kept for the whole run and picked and spent through LevelToolPicks; the
+    // level reads them when it is dealt.
     static inline std::array<bool, kPicks>& isUseLevelTool = LevelToolPicks::isUseLevelTool;
 
     // Set by the openers that come from a level list; the panel shows nothing for it.
@@ -72,7 +73,6 @@ class PanelLevel : public PanelBase {
   private:
     engine::Routine ButtonAni(engine::Handle<engine::GameObject> go, float time, bool isDelay);
     static engine::Routine LoadScene();
-    bool SpendPicks();
     int unlocking_ = -1;  // the tool the unlock panel was opened for
     engine::Connection toolChanged_;
 };

@@ -15,6 +15,7 @@
 #include "pyramid/bonus/ui_card_bonus.h"
 #include "pyramid/card.h"
 #include "pyramid/combo/combo_bonus.h"
+#include "pyramid/display/game_ui_manager.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/layout/cell_codes.h"
 
@@ -26,10 +27,6 @@ void Sound(SoundName name) {
 
 void Effect(const char* name) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect(name);
-}
-
-pyramid::UI_BossCardCount* BossCounter(engine::GameObject* screen) {
-    return screen ? screen->GetComponentInChildren<pyramid::UI_BossCardCount>(true) : nullptr;
 }
 
 }  // namespace
@@ -56,35 +53,34 @@ void GameManager::ReleaseEndCheck() {
 void GameManager::InitBonusWidgets() {
     // Every table take fills the meter and lights the combo bar; a draw clears the bar.
     board_.onTableTake = [this](int cardId) {
-        if (pyramid::UI_CardBonus* meter = pyramid::UI_CardBonus::Instance()) meter->ChangeValue(1);
-        if (pyramid::ComboBonus* bar = pyramid::ComboBonus::Instance()) {
-            const pyramid::Card* view =
-                cardId < static_cast<int>(views_.size()) ? views_[static_cast<std::size_t>(cardId)] : nullptr;
-            bar->AddCombo(board_.card(cardId).cardColor == 0,
-                          view ? view->transform().position() : engine::Vec3{});
-        }
+        const pyramid::Card* view =
+            cardId < static_cast<int>(views_.size()) ? views_[static_cast<std::size_t>(cardId)] : nullptr;
+        const engine::Vec3 at = view ? view->transform().position() : engine::Vec3{};
+        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ChangeCardBonus(1, at);
+        if (pyramid::ComboBonus* bar = pyramid::ComboBonus::Instance())
+            bar->AddCombo(board_.card(cardId).cardColor == 0, at);
     };
     board_.onDrawn = [](int) {
         if (pyramid::ComboBonus* bar = pyramid::ComboBonus::Instance()) bar->ClearCombo();
-        if (pyramid::UI_CardBonus* meter = pyramid::UI_CardBonus::Instance()) meter->ChangeValue(0);
+        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ChangeCardBonus(0, {});
     };
-    board_.onTakeUndone = [](int) {
-        if (pyramid::UI_CardBonus* meter = pyramid::UI_CardBonus::Instance()) meter->ChangeValue(-1);
+    board_.onTakeUndone = [this](int cardId) {
+        const pyramid::Card* view =
+            cardId < static_cast<int>(views_.size()) ? views_[static_cast<std::size_t>(cardId)] : nullptr;
+        if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance())
+            ui->ChangeCardBonus(-1, view ? view->transform().position() : engine::Vec3{});
     };
-    if (pyramid::UI_CardBonus* meter = pyramid::UI_CardBonus::Instance())
-        meter->Init(level_, static_cast<int>(board_.tableCardList().size()));
     RefreshBonusHud();
 }
 
 void GameManager::RefreshBonusHud() {
-    if (pyramid::UI_BossCardCount* boss = BossCounter(playScreen.Get()))
-        boss->ShowBossCount(static_cast<int>(board_.bossCardList().size()));
+    if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance())
+        ui->ShowBossCardCount(static_cast<int>(board_.bossCardList().size()));
 }
 
 void GameManager::ResetBonusWidgets() {
+    // (The meter and the boss-joker count are reset with the rest of the display.)
     flying_.clear();
-    if (pyramid::UI_CardBonus* meter = pyramid::UI_CardBonus::Instance()) meter->ResetData();
-    if (pyramid::UI_BossCardCount* boss = BossCounter(playScreen.Get())) boss->ResetData();
 }
 
 void GameManager::ShowBonusDrawn(pyramid::PendingBonus bonus) {

@@ -18,6 +18,7 @@
 #include "pyramid/bonus/ui_boss_card_count.h"
 #include "pyramid/bonus/ui_card_bonus.h"
 #include "pyramid/combo/combo_bonus.h"
+#include "pyramid/display/game_ui_manager.h"
 #include "pyramid/game_manager.h"
 
 namespace pyramid {
@@ -54,7 +55,7 @@ class CoinCounter : public engine::Component {
     int shown_ = -1;
 };
 
-void BuildMeter(GameObject& screen) {
+UI_CardBonus& BuildMeter(GameObject& screen) {
     GameObject& meter = Rect(screen, "CardBonus", {0, 0}, {75, 410}, {96, 128});
     auto* bonus = meter.AddComponent<UI_CardBonus>();
     GameObject& glow = Rect(meter, "Ready", {0.5f, 0.5f}, {0, 0}, {120, 152});
@@ -73,9 +74,10 @@ void BuildMeter(GameObject& screen) {
     meter.AddComponent<engine::Button>()->onClick.AddListener([] {
         if (UI_CardBonus* m = UI_CardBonus::Instance()) m->Bonus();
     });
+    return *bonus;
 }
 
-void BuildBossCounter(GameObject& screen, GameManager& controller) {
+UI_BossCardCount& BuildBossCounter(GameObject& screen, GameManager& controller) {
     auto* counter = screen.AddComponent<UI_BossCardCount>();
     counter->bossCount = controller.textBoss;
     // In the boss jokers' place once their pile is empty.
@@ -84,6 +86,7 @@ void BuildBossCounter(GameObject& screen, GameManager& controller) {
     buy.AddComponent<engine::Button>()->onClick.AddListener([counter] { counter->AddJoker(); });
     buy.SetActive(false);
     counter->addJoker = engine::Handle<GameObject>(&buy);
+    return *counter;
 }
 
 void BuildComboBar(GameObject& screen) {
@@ -131,9 +134,14 @@ void BuildComboBar(GameObject& screen) {
 }  // namespace
 
 void BuildBonusWidgets(GameObject& screen, GameManager& controller) {
-    BuildMeter(screen);
-    BuildBossCounter(screen, controller);
+    UI_CardBonus& meter = BuildMeter(screen);
+    UI_BossCardCount& boss = BuildBossCounter(screen, controller);
     BuildComboBar(screen);
+    // The display registry reaches both.
+    if (auto* ui = screen.GetComponent<GameUIManager>()) {
+        ui->cardBonus = engine::Handle<UI_CardBonus>(&meter);
+        ui->bossCardCount = engine::Handle<UI_BossCardCount>(&boss);
+    }
 }
 
 }  // namespace pyramid

@@ -69,7 +69,7 @@ void UI_CardBonus::Init(int level, int tableCount) {
     ChangeValue(0);
 }
 
-void UI_CardBonus::ChangeValue(int value) {
+void UI_CardBonus::ChangeValue(int value, engine::Vec3 /*pos*/) {
     if (!active_ || maxValue <= 0) return;
     currentValue += value;
     const float fill = static_cast<float>(currentValue) / static_cast<float>(maxValue);

@@ -5,6 +5,7 @@
 // counting and storing nothing.
 #include "engine/core/component.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,8 @@ class UI_CardBonus : public engine::Component {
     // At the start of a level, once the table is dealt: the size is the table count x CanBonusCount / 100.
     void Init(int level, int tableCount);
     // A take (+1), the undo of a plain take (-1) or a draw (0): the count, the fill and the ready look.
-    void ChangeValue(int value);
+    // (`pos`, where the card lies, does not change what the meter shows.)
+    void ChangeValue(int value, engine::Vec3 pos = {});
     // The meter's button: pays out when full.
     void Bonus();
     void ResetData();

@@ -21,6 +21,7 @@
 #include "pyramid/display/play_scene_ani.h"
 #include "pyramid/display/seed_count.h"
 #include "pyramid/display/star_slider.h"
+#include "pyramid/display/undo_button.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/tools/tool_in_play.h"
 #include "rewards/popup/reward_panel_parts.h"
@@ -247,6 +248,30 @@ void BuildToolBar(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     tools->tipArrow = H(arrow);
     ui.toolInPlay = H(tools);
 }
+
+}  // namespace
+
+// The undo button at the bottom left: a badge with the stored undos, or the coin price under it.
+UI_UnDoButton& BuildUndoButton(GameObject& screen, GameUIManager& ui) {
+    GameObject& undo = At(screen, "ButtonUndo", {0, 0}, {75, 250}, {110, 110});
+    engine::Image& icon = reward_parts::Picture(undo, "icon/undo", Color::White());
+    icon.raycastTarget = true;
+    auto* widget = undo.AddComponent<UI_UnDoButton>();
+    undo.AddComponent<engine::Button>()->onClick.AddListener(*widget, [widget] { widget->UnDo(); });
+    GameObject& count = At(undo, "Count", {0.5f, 0.5f}, {38, 38}, {48, 48});
+    reward_parts::Picture(count, "play/badge/red", palette::kRedBottom);
+    widget->countText = H(Words(count, "Text", "0", 26, {0, 1}, {48, 40}));
+    widget->count = H(count);
+    GameObject& price = At(undo, "Price", {0.5f, 0}, {0, -14}, {110, 40});
+    reward_parts::Icon(price, "Coin", "icon/coin", {34, 34}, {-30, 0}, palette::kGold);
+    widget->priceText = H(Words(price, "Text", "60", 26, {14, 0}, {70, 40}));
+    widget->price = H(price);
+    count.SetActive(false);
+    ui.unDoButton = H(widget);
+    return *widget;
+}
+
+namespace {
 
 GameObject* BuildToolUseTip(engine::Scene& /*scene*/, GameObject* parent) {
     if (!parent) return nullptr;

@@ -10,8 +10,11 @@ class GameObject;
 namespace pyramid {
 
 class GameUIManager;
+class UI_UnDoButton;
 
 GameUIManager& BuildPlayDisplay(engine::GameObject& screen);
+// The undo button, placed by the screen above the cards' layer it shares with the boss-joker count.
+UI_UnDoButton& BuildUndoButton(engine::GameObject& screen, GameUIManager& ui);
 void RegisterPlayDisplayPanels();
 
 }  // namespace pyramid

@@ -21,6 +21,7 @@
 #include "match/score/play_ui.h"
 #include "pyramid/bonus/bonus_screen.h"
 #include "pyramid/card.h"
+#include "pyramid/display/game_ui_manager.h"
 #include "pyramid/display/play_display_prefab.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/num_show_score.h"
@@ -127,17 +128,10 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     Picture(background, "bg/table");
 
     // The display: goals, target and score, stars, seeds, streak, the draw-pile count and the tool bar.
-    BuildPlayDisplay(*screen);
+    GameUIManager& display = BuildPlayDisplay(*screen);
     controller.textBoss =
         engine::Handle<engine::Text>(&Label(*screen, "BossCount", {0.5f, 0}, {-160, 318}, 30));
-
-    GameObject& undo = Child(*screen, "ButtonUndo", {0, 0}, {75, 250}, {110, 110});
-    Picture(undo, "icon/undo");
-    auto* button = undo.AddComponent<engine::Button>();
-    button->onClick.AddListener([] {
-        if (GameManager* manager = GameManager::instance()) manager->OnUndoButton();
-    });
-    controller.textUndoPrice = engine::Handle<engine::Text>(&Label(undo, "Price", {0.5f, 0}, {0, -10}, 26));
+    BuildUndoButton(*screen, display);
 
     // The cards' world root: the controller's units, 0.375 world units each (the widest table and the save
     // slot fit the screen).
@@ -156,6 +150,7 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     lockArt->SetSortingLayerName("Card");
     lockArt->SetSortingOrder(7000);
     saveArea->addMark = engine::Handle<GameObject>(lock);
+    display.saveArea = engine::Handle<UI_SaveArea>(saveArea);
     lock->SetActive(false);
     slot->SetActive(false);
 

@@ -26,7 +26,9 @@
 #include "pyramid/card.h"
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/tools/card_turn.h"
 #include "pyramid/tools/tool_in_play.h"
+#include "pyramid/tutorial/tip_manager.h"
 #include "rewards/daily_task/panel_daily_task.h"
 
 namespace {
@@ -170,21 +172,18 @@ void GameManager::UseTool2() {
     isUseTool2 = true;
     canTouch = false;
     tool2CardList = board_.HammerTargets();
-    // What the hammer may hit breathes until it is used or put down.
-    for (int id : tool2CardList)
-        if (pyramid::Card* view = ViewOf(id)) {
-            const float s = tableScale_;
-            engine::DoScale(view->transform(), {s * 1.08f, s * 1.08f, 1}, 0.4f)
-                .SetLoops(-1, engine::LoopType::Yoyo);
-        }
+    // What the hammer may hit stands above the dimmed table, each in a pulsing frame, until it is used or
+    // put down.
+    if (pyramid::TipManager* tips = pyramid::TipManager::instance()) {
+        std::vector<pyramid::Card*> targets;
+        for (int id : tool2CardList)
+            if (pyramid::Card* view = ViewOf(id)) targets.push_back(view);
+        tips->ShowTool2Tip(targets);
+    }
 }
 
 void GameManager::StopHammerHighlight() {
-    for (int id : tool2CardList)
-        if (pyramid::Card* view = ViewOf(id)) {
-            engine::DoKill(view->transform());
-            view->transform().SetLocalScale({tableScale_, tableScale_, 1});
-        }
+    if (pyramid::TipManager* tips = pyramid::TipManager::instance()) tips->EixtTool2Tip();
     tool2CardList.clear();
 }
 
@@ -268,8 +267,19 @@ engine::Routine GameManager::AddCards(int count, int jokerCount, int fixedCard) 
     SetCanTouchUI(false);
     canTouch = false;
     const int before = static_cast<int>(board_.handCardList().size());
+    const bool turnOldTop = board_.canSeeNext && before > 0;
+    const int oldTop = turnOldTop ? board_.handCardList().back() : -1;
     const std::vector<int> added = board_.AddToolCards(count, fixedCard, jokerCount);
     Refresh();
+    // With the next card foreseen, the old top turns face down before the new cards come, and the new top
+    // turns face up once the last has landed.
+    if (pyramid::Card* view = turnOldTop ? ViewOf(oldTop) : nullptr) {
+        pyramid::CardState up = board_.card(oldTop);
+        up.isBack = false;
+        up.isPressed = false;
+        pyramid::TurnCard(*view, up, board_.card(oldTop), 0.1f, 0.2f, 1);
+    }
+    if (board_.canSeeNext && !added.empty()) TurnHandTop(true, 0.125f * static_cast<float>(count) + 0.8f);
     // One card every 0.125 s flies in from the left, spinning once; the count rises as each lands.
     for (std::size_t k = 0; k < added.size(); ++k) {
         pyramid::Card* view = ViewOf(added[k]);
@@ -305,10 +315,15 @@ engine::Routine GameManager::UseTool4() {
     co_await OpenToolTip(3);
     if (EffectManager* effects = EffectManager::instance()) effects->ShowLevelTool1();
     co_await engine::Wait(1);
-    for (int id : board_.AllFaceUp())
-        if (pyramid::Card* view = ViewOf(id))
-            engine::DoPunchScale(view->transform(), {0.15f, 0.15f, 0}, 0.3f, 6, 1);
+    // Every face-down table card turns over in 0.3 s, its face showing from the half-way point.
+    const std::vector<int> turned = board_.AllFaceUp();
     Refresh();
+    for (int id : turned)
+        if (pyramid::Card* view = ViewOf(id)) {
+            pyramid::CardState back = board_.card(id);
+            back.isBack = true;
+            pyramid::TurnCard(*view, back, board_.card(id), 0, 0.3f);
+        }
     co_await engine::Wait(0.5f);
 }
 
@@ -317,7 +332,22 @@ engine::Routine GameManager::UseTool5() {
     co_await OpenToolTip(4);
     board_.SeeNext();
     Refresh();
+    // The draw pile's top card turns face up, 0.1 s on, in 0.2 s.
+    TurnHandTop(true, 0.1f);
     co_await engine::Wait(0.5f);
+}
+
+void GameManager::TurnHandTop(bool faceUp, float delay) {
+    const auto& hand = board_.handCardList();
+    if (hand.empty()) return;
+    pyramid::Card* view = ViewOf(hand.back());
+    if (!view) return;
+    pyramid::CardState before = board_.card(hand.back());
+    before.isPressed = false;
+    pyramid::CardState after = before;
+    before.isBack = faceUp;
+    after.isBack = !faceUp;
+    pyramid::TurnCard(*view, before, after, delay, 0.2f, faceUp ? -1.0f : 1.0f);
 }
 
 engine::Routine GameManager::UseTool6() {
@@ -386,7 +416,7 @@ engine::Routine GameManager::CollectCard(int cardId, bool fireworkAni) {
 engine::Routine GameManager::LevelTools() {
     // The picks are used once: a level started again without the start panel gets none for free.
     const auto picks = LevelToolPicks::isUseLevelTool;
-    LevelToolPicks::isUseLevelTool = {};
+    LevelToolPicks::Clear();
     if (picks[0]) {
         co_await UseTool4();
         canTouch = false;

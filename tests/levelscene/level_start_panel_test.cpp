@@ -103,6 +103,26 @@ TEST_F(LevelStartPanel, PlaySpendsOneOfEachPickAndAPickLastsOnlyWhileOneIsLeft) 
     EXPECT_FALSE(picks[2]);
 }
 
+TEST_F(LevelStartPanel, APickNeedsAnOwnedUnlockedToolAndOnlyOwnedPicksSurviveAnOpening) {
+    DataManager::ChangeToolCount(3, 1);
+    DataManager::ChangeToolCount(4, 1);
+    DataManager::SetToolStatus(4, true);  // locked
+    struct Case {
+        int pick;
+        bool on, accepted, picked;
+    };
+    for (const Case c : {Case{0, true, true, true}, Case{1, true, false, false}, Case{2, true, false, false},
+                         Case{0, false, true, false}, Case{2, false, true, false},
+                         Case{3, true, false, false}, Case{-1, true, false, false}}) {
+        EXPECT_EQ(LevelToolPicks::Pick(c.pick, c.on), c.accepted) << c.pick << c.on;
+        EXPECT_EQ(LevelToolPicks::Picked(c.pick), c.picked) << c.pick << c.on;
+    }
+    LevelToolPicks::Pick(0, true);
+    DataManager::ChangeToolCount(3, -1);
+    Open();
+    EXPECT_FALSE(picks[0]);  // none left to spend
+}
+
 TEST_F(LevelStartPanel, WithoutLivesPlayOpensTheLivesShopAndThePanelStaysUsable) {
     LivesModel::Instance().SetCurrentLives(0);
     PanelLevel& panel = Open();

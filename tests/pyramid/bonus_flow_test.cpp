@@ -104,9 +104,14 @@ TEST_F(PyramidBonus, CandyBringsThreeCardsBeforeTheEndCheckJudgesAnEmptyPile) {
     EXPECT_TRUE(board().handCardList().empty());
     EXPECT_FALSE(game().canTouch);
     world.Advance(1.5);
-    EXPECT_EQ(board().handCardList().size(), 3u);
+    // The candy is spent and the add-cards tool brings its three cards, half a second on.
     EXPECT_EQ(board().currentValue, 5);  // the Six under the spent candy
-    world.Advance(1);
+    EXPECT_GT(game().toolsRunning(), 0);
+    EXPECT_TRUE(board().handCardList().empty());
+    world.Advance(0.5);
+    EXPECT_EQ(board().handCardList().size(), 3u);
+    EXPECT_FALSE(game().canTouch);
+    world.Advance(1.5);
     EXPECT_TRUE(game().canTouch);
     const auto open = UIManager::Instance().OpenPanelNames();
     EXPECT_EQ(std::find(open.begin(), open.end(), "UIAddMovesAndBoosters"), open.end());

@@ -22,13 +22,20 @@
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/widgets/widget_art.h"
 #include "levelscene/menu/menu_button.h"
+#include "match/results/panel_quit_level.h"
 #include "match/results/ui_complete.h"
+#include "pyramid/bonus/ui_boss_card_count.h"
+#include "pyramid/bonus/ui_card_bonus.h"
 #include "pyramid/display/combo_counter.h"
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/display/goal_widgets.h"
 #include "pyramid/display/seed_count.h"
 #include "pyramid/display/star_slider.h"
+#include "pyramid/display/undo_button.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/panels/panel_fail.h"
+#include "pyramid/panels/pyramid_end_links.h"
+#include "pyramid/save_area.h"
 #include "store/notify/system_notify.h"
 #include "store/system_porting.h"
 #include "tests/support/pyramid_harness.h"
@@ -252,6 +259,74 @@ TEST_F(PyramidDisplay, SeedsCountDoubleAfterTheVideoAndTheSeedsPanelShowsAVideos
     // A new level starts with the flag off.
     pyramid.controller().ResetData();
     EXPECT_FALSE(pyramid::UI_SeedCount::VideoDouble());
+}
+
+TEST_F(PyramidDisplay, TheRegistryReachesEveryWidgetAndTheUndoButtonShowsItsCountOrPrice) {
+    Enter(5);
+    // Each registry slot is the widget the screen shows.
+    EXPECT_EQ(ui().saveArea.Get(), pyramid.controller().saveArea());
+    EXPECT_EQ(ui().cardBonus.Get(), pyramid::UI_CardBonus::Instance());
+    ASSERT_NE(ui().bossCardCount.Get(), nullptr);
+    pyramid::UI_UnDoButton* undo = ui().unDoButton.Get();
+    ASSERT_NE(undo, nullptr);
+    const auto undoText = [&](const char* part) {
+        return Part("ButtonUndo", part)->FindChild("Text")->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(&undo->gameObject(), world.Find("ButtonUndo"));
+    // Boss jokers and the meter are reached through the registry's forwarders.
+    ui().ShowBossCardCount(0);
+    EXPECT_EQ(ui().bossCardCount.Get()->addJoker.Get()->activeSelf(), !DataManager::IsToolLocked(0));
+    ui().ShowBossCardCount(static_cast<int>(pyramid.controller().board().bossCardList().size()));
+
+    // Nothing to take back yet: the price shows (no undo stored), the button is grey.
+    DataManager::ChangeUnDoCount(-DataManager::GetUnDoCount());
+    undo->ShowCount();
+    EXPECT_FALSE(undo->opened());
+    EXPECT_TRUE(Part("ButtonUndo", "Price")->activeSelf());
+    EXPECT_FALSE(Part("ButtonUndo", "Count")->activeSelf());
+    EXPECT_EQ(undoText("Price"), "60");
+    const int meter = pyramid::UI_CardBonus::Instance()->currentValue;
+    pyramid.Draw();
+    EXPECT_TRUE(undo->opened());
+    // A paid undo raises the price, and greys the button once the history is empty.
+    DataManager::ChangeGoldCount(100 - DataManager::GetGoldCount());
+    pyramid.TapUndo();
+    EXPECT_EQ(DataManager::GetGoldCount(), 40);
+    EXPECT_EQ(undoText("Price"), "90");
+    EXPECT_FALSE(undo->opened());
+    EXPECT_EQ(pyramid::UI_CardBonus::Instance()->currentValue, meter);
+    // Stored undos show as a count and are used first.
+    DataManager::ChangeUnDoCount(2 - DataManager::GetUnDoCount());
+    pyramid.Draw();
+    EXPECT_TRUE(Part("ButtonUndo", "Count")->activeSelf());
+    EXPECT_FALSE(Part("ButtonUndo", "Price")->activeSelf());
+    EXPECT_EQ(undoText("Count"), "2");
+    pyramid.TapUndo();
+    EXPECT_EQ(DataManager::GetUnDoCount(), 1);
+    EXPECT_EQ(DataManager::GetGoldCount(), 40);
+    EXPECT_EQ(undoText("Count"), "1");
+}
+
+TEST_F(PyramidDisplay, TheEndPanelsReadTheSeedCounter) {
+    Enter(3);
+    pyramid::UI_SeedCount& seeds = *ui().seedCount.Get();
+    seeds.ChangeSeed(7);
+    ASSERT_TRUE(PyramidEndLinks::earnedSeeds);
+    EXPECT_EQ(PyramidEndLinks::earnedSeeds(), 7);
+    // The won panel's seeds video pays what it shows; the seeds panel shows the counter's number.
+    PyramidEndLinks::setSeedCount(40);
+    EXPECT_EQ(seeds.seedCount, 40);
+    EXPECT_EQ(pyramid::PanelGetSeed::seedCount, 40);
+    PyramidEndLinks::setSeedCount(7);
+
+    // The lost panel counts up to the seeds earned in this play.
+    PanelManager::instance()->EnterPanel(PanelType::QuitLevel);
+    world.Step();
+    dynamic_cast<PanelQuitLevel*>(PanelManager::instance()->GetPanel(PanelType::QuitLevel))->OK();
+    world.Advance(1);
+    ASSERT_NE(world.Find("PanelFail"), nullptr);
+    world.Advance(2.5);
+    EXPECT_EQ(world.Find("PanelFail")->GetComponent<PanelFail>()->seedText.Get()->text(), "+7");
 }
 
 TEST_F(PyramidDisplay, ThePlayScreenWithItsToolBarLooksFinished) {

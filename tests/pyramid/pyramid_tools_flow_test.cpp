@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/host/recording_host.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/preference_store.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
@@ -19,7 +21,9 @@
 #include "pyramid/card.h"
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/tools/card_turn.h"
 #include "pyramid/tools/tool_in_play.h"
+#include "pyramid/tutorial/tip_manager.h"
 #include "store/shops/panel_tool_shop.h"
 #include "tests/support/pyramid_harness.h"
 #include "tools/pyramidgen/design.h"
@@ -51,6 +55,14 @@ class PyramidTools : public testing_support::PyramidFlowTest {
     engine::GameObject* Part(const char* object, const char* child) {
         engine::GameObject* o = world.Find(object);
         return o ? o->FindChild(child) : nullptr;
+    }
+    pyramid::Card& View(int id) { return *game().cardViews()[static_cast<std::size_t>(id)]; }
+    static bool Shows(const engine::SpriteRenderer* part) { return part && part->gameObject().activeSelf(); }
+    static float TurnAngle(const pyramid::Card& view) { return view.transform().localEulerAngles().y; }
+    // Lets the frames pass until `done` holds (at most `limit` seconds).
+    void AdvanceUntil(const std::function<bool()>& done, double limit = 5) {
+        for (double t = 0; t < limit && !done(); t += 0.02)
+            world.Advance(0.02);
     }
     pyramid::UI_ToolInPlay& Bar() { return *pyramid::GameUIManager::instance()->toolInPlay.Get(); }
     static bool Open(const std::string& name) {
@@ -149,16 +161,37 @@ TEST_F(PyramidTools, FaceUpSeeNextAndRemoveBlockersFromTheBar) {
                              [&](int id) { return board().card(id).isBack; });
     };
     ASSERT_GT(faceDown(), 0);
+    const int down = *std::find_if(board().tableCardList().begin(), board().tableCardList().end(),
+                                   [&](int id) { return board().card(id).isBack; });
     pyramid.TapTool(3);
     EXPECT_TRUE(Open("ToolUseTip"));
+    // Each face-down card turns over: its back shows until it stands edge-on, then its face.
+    AdvanceUntil([&] { return !board().card(down).isBack; });
+    ASSERT_TRUE(pyramid::IsTurning(View(down)));
+    world.Advance(0.1);
+    EXPECT_TRUE(Shows(View(down).back));
+    EXPECT_LT(TurnAngle(View(down)), -30);
+    world.Advance(0.1);
+    EXPECT_FALSE(Shows(View(down).back));
+    EXPECT_TRUE(Shows(View(down).face));
+    EXPECT_GT(TurnAngle(View(down)), 0);
     pyramid.WaitForTools();
     EXPECT_EQ(faceDown(), 0);
     EXPECT_FALSE(Open("ToolUseTip"));
+    EXPECT_FALSE(pyramid::IsTurning(View(down)));
+    EXPECT_EQ(TurnAngle(View(down)), 0);
 
     pyramid.TapTool(4);
+    const int top = board().handCardList().back();
+    AdvanceUntil([&] { return board().canSeeNext; });
+    world.Advance(0.15);
+    EXPECT_TRUE(Shows(View(top).back));
+    world.Advance(0.15);
+    EXPECT_TRUE(Shows(View(top).face));
     pyramid.WaitForTools();
     EXPECT_TRUE(board().canSeeNext);
     EXPECT_FALSE(board().card(board().handCardList().back()).isBack);
+    EXPECT_EQ(TurnAngle(View(top)), 0);
     // A second see-next in the level is refused before anything is spent or counted.
     const int uses = Uses();
     pyramid.TapTool(4, 2);
@@ -186,8 +219,21 @@ TEST_F(PyramidTools, TheHammerRefusesCoveredCardsTakesAnUncoveredOneAndIsPutDown
     EXPECT_FALSE(game().canTouch);
     EXPECT_FALSE(pyramid::GameUIManager::instance()->canTouchUI());
     EXPECT_EQ(DataManager::GetToolCount(1), 1);
+    // Its targets stand above the dimmed table, each in its own frame.
+    pyramid::TipManager& tips = *pyramid::TipManager::instance();
+    const std::vector<int> targets = game().tool2CardList;
+    ASSERT_FALSE(targets.empty());
+    EXPECT_TRUE(tips.maskShown());
+    EXPECT_EQ(tips.tool2TipLight().size(), targets.size());
+    for (int id : targets)
+        EXPECT_EQ(View(id).sortingLayer(), "Tip") << id;
     world.PressKey(engine::Key::Escape);
     world.Advance(0.2);
+    world.Advance(0.2);
+    EXPECT_TRUE(tips.tool2TipLight().empty());
+    EXPECT_FALSE(tips.maskShown());
+    for (int id : targets)
+        EXPECT_EQ(View(id).sortingLayer(), "Card") << id;
     EXPECT_FALSE(game().isUseTool2);
     EXPECT_TRUE(game().canTouch);
     EXPECT_TRUE(pyramid::GameUIManager::instance()->canTouchUI());
@@ -223,14 +269,17 @@ TEST_F(PyramidTools, TheHammerRefusesCoveredCardsTakesAnUncoveredOneAndIsPutDown
     EXPECT_EQ(DataManager::GetToolCount(1), 1);
 }
 
-TEST_F(PyramidTools, PreLevelToolsRunOnceAfterTheDealAndAreSpentByTheStartPanel) {
+TEST_F(PyramidTools, PreLevelToolsPickedOnTheStartPanelRunOnceAfterTheDeal) {
     ASSERT_TRUE(world.EnterLevelScene());
     for (int t = 3; t <= 5; ++t)
         DataManager::ChangeToolCount(t, 1);
+    const int uses = Uses();
+    // The level starts from the start panel, its three tiles tapped: Play spends one of each.
     pyramid.PickLevelTools(true, true, true);
+    ASSERT_TRUE(pyramid.Enter(kLevel, pyramidgen::DealSeed(kLevel)));
     for (int t = 3; t <= 5; ++t)
         EXPECT_EQ(DataManager::GetToolCount(t), 0) << t;
-    ASSERT_TRUE(pyramid.Enter(kLevel, pyramidgen::DealSeed(kLevel)));
+    EXPECT_EQ(Uses(), uses + 3);
     EXPECT_EQ(LevelToolPicks::isUseLevelTool, (std::array<bool, 3>{}));
     for (int id : board().tableCardList()) {
         EXPECT_FALSE(board().card(id).isBack) << id;

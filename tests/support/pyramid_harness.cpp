@@ -16,12 +16,12 @@
 #include "foundation/remote/layout_download.h"
 #include "foundation/scene/scene_manager.h"
 #include "foundation/scene/scene_mngr.h"
+#include "match/board/level_tool_picks.h"
 #include "pyramid/card.h"
 #include "pyramid/combo/combo_bonus.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/layout/layout_file.h"
 #include "pyramid/save_area.h"
-#include "pyramid/tools/pre_level_tools.h"
 
 namespace testing_support {
 
@@ -52,8 +52,20 @@ bool PyramidHarness::Open(int level, std::uint32_t seed) {
             if (level >= GameTables::toolUnlockLevel[static_cast<std::size_t>(tool)] &&
                 DataManager::IsToolLocked(tool))
                 DataManager::SetToolStatus(tool, false);
+    if (fromPanel_) return StartFromPanel();
     switcher->LoadScene1(switcher->nowScene, SceneType::Play, false);
     return true;
+}
+
+bool PyramidHarness::StartFromPanel() {
+    fromPanel_ = false;
+    PanelManager* panels = PanelManager::instance();
+    if (!panels) return false;
+    panels->EnterPanel(PanelType::UIPlayGoal);
+    world_.Advance(0.6);
+    for (int i = 0; i < LevelToolPicks::kPicks; ++i)
+        if (picks_[i] && !TapPanelButton("UIPlayGoal", "Panel/Tool" + std::to_string(i))) return false;
+    return TapPanelButton("UIPlayGoal", "Panel/PlayButton");
 }
 
 GameManager& PyramidHarness::controller() const {
@@ -161,15 +173,15 @@ void PyramidHarness::WaitForTools(double limit) {
 
 void PyramidHarness::PickLevelTools(bool faceUp, bool seeNext, bool removeBlockers) {
     const bool picks[] = {faceUp, seeNext, removeBlockers};
-    pyramid::PreLevelTools::Clear();
-    for (int i = 0; i < pyramid::PreLevelTools::kPicks; ++i) {
+    LevelToolPicks::Clear();
+    for (int i = 0; i < LevelToolPicks::kPicks; ++i) {
+        picks_[i] = picks[i];
         if (!picks[i]) continue;
-        const int tool = pyramid::PreLevelTools::kFirstTool + i;
+        const int tool = LevelToolPicks::kFirstTool + i;
         DataManager::SetToolStatus(tool, false);
         if (DataManager::GetToolCount(tool) < 1) DataManager::ChangeToolCount(tool, 1);
-        pyramid::PreLevelTools::Pick(i, true);
     }
-    pyramid::PreLevelTools::SpendPicks();
+    fromPanel_ = true;
 }
 
 bool PyramidHarness::PlayMove(const pyramidgen::Move& move, double seconds) {

@@ -59,7 +59,8 @@ class PyramidHarness {
     // Lets time pass until no tool routine is running (at most `limit` seconds).
     void WaitForTools(double limit = 10);
     // The pre-level tools (0 all face up, 1 see the next card, 2 remove the blockers) for the next
-    // Enter, as the level start panel leaves them: each picked tool is owned and spent.
+    // Enter or Open: each picked tool is made the player's (unlocked, one owned), and the level is then
+    // started from the level start panel, as from the map: its tiles of those tools tapped, then Play.
     void PickLevelTools(bool faceUp, bool seeNext, bool removeBlockers);
 
     // Plays one move where a player taps it, then lets `seconds` pass; a locked save slot is bought
@@ -72,7 +73,11 @@ class PyramidHarness {
     static bool PanelOpen(const std::string& name);
 
   private:
+    // Opens the level start panel, taps the picked tiles and Play; whether the panel was there.
+    bool StartFromPanel();
     HeadlessWorld& world_;
+    bool fromPanel_ = false;
+    bool picks_[3] = {};
 };
 
 // The proven line the generator wrote beside the shipped layout of `level` (empty when unreadable).
