@@ -206,9 +206,20 @@ bool PyramidHarness::PlayMove(const pyramidgen::Move& move, double seconds) {
 bool PyramidHarness::PlayLine(const std::vector<pyramidgen::Move>& line) {
     for (const pyramidgen::Move& move : line) {
         if (!PlayMove(move)) return false;
-        if (controller().board().pendingBonus() > 0) world_.Advance(2.5);
+        WaitForBonus();
     }
     return true;
+}
+
+void PyramidHarness::WaitForBonus(double limit) {
+    GameManager& game = controller();
+    if (game.board().pendingBonus() <= 0) return;
+    const auto busy = [&] {
+        return !game.isGameOver &&
+               (game.board().pendingBonus() > 0 || game.toolsRunning() > 0 || !game.canTouch);
+    };
+    for (double t = 0; t < limit && busy(); t += 0.1)
+        world_.Advance(0.1);
 }
 
 bool PyramidHarness::PanelOpen(const std::string& name) {

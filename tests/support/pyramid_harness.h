@@ -69,6 +69,9 @@ class PyramidHarness {
     // Plays the moves one after another; a leaf's five cards and a bonus's takes land before the next
     // move. False when a move could not be played.
     bool PlayLine(const std::vector<pyramidgen::Move>& line);
+    // After a move that brought a bonus: lets time pass until the bonus and the cards it brings are in
+    // and the table takes taps again (at most `limit` seconds).
+    void WaitForBonus(double limit = 8);
     // Whether the first panel framework (the pyramid's own panels) shows `name`.
     static bool PanelOpen(const std::string& name);
 

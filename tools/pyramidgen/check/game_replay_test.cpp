@@ -30,7 +30,7 @@ TEST_P(GameReplay, ProvenLinesReachTheWonPanel) {
         for (const pyramidgen::Move& m : testing_support::ShippedLine(level)) {
             ASSERT_FALSE(game.isGameOver) << level;
             ASSERT_TRUE(pyramid.PlayMove(m)) << level;
-            if (game.board().pendingBonus() > 0) world.Advance(2.5);
+            pyramid.WaitForBonus();
         }
         ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass")) << level;
         EXPECT_GE(game.currentStarCount, 1) << level;
