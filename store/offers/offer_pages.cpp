@@ -152,9 +152,23 @@ void PanelTimerGift::OnEnter() {
         if (static_cast<int>(page->giftType) == first) page->gameObject().SetAsFirstSibling();
         if (TimerGiftIcon::GetTimerPackTime(page->giftType) > 0) ++giftIndexMax;
     }
+    LayOutPages();
     giftIndex = 0;
     if (auto* strip = scrollRect.Get()) strip->transform().SetLocalPosition({0, 0, 0});
     ScrollGift(0);
+}
+
+void PanelTimerGift::LayOutPages() {
+    engine::GameObject* strip = scrollRect.Get();
+    if (strip == nullptr) return;
+    // The armed pages one after another in their sibling order; the others take no place.
+    int place = 0;
+    for (std::size_t i = 0; i < strip->childCount(); ++i) {
+        engine::GameObject* page = strip->child(i);
+        if (page == nullptr || !page->activeSelf()) continue;
+        const engine::Vec3 at = page->transform().localPosition();
+        page->transform().SetLocalPosition({kPageWidth * static_cast<float>(place++), at.y, at.z});
+    }
 }
 
 void PanelTimerGift::ScrollGift(int value) {

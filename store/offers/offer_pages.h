@@ -131,5 +131,7 @@ class PanelTimerGift : public PanelBase {
     void OnExit() override;
     // Moves by `value` pages, within the armed pages (the first one when none is armed).
     void ScrollGift(int value);
+    // Stands the armed pages side by side, kPageWidth apart from the strip's origin, in sibling order.
+    void LayOutPages();
     void Exit();
 };

@@ -148,12 +148,13 @@ TEST_F(LanguageComponents, ADestroyedComponentIsNoLongerCalled) {
 TEST_F(LanguageComponents, SettingsTooShortAreLoggedAndChangeNothing) {
     engine::log::Capture log;
     Store("Hungarian");
-    engine::Text& badId = TextWithId(200);
+    engine::Text& badId = TextWithId(MultiLanguage::kRowCount);
     engine::Text& own = TextWithOwnEntries(11);
     engine::GameObject& placed = Placed();
     Start();
     EXPECT_EQ(badId.text(), "as placed");
-    EXPECT_TRUE(log.Contains("text id 200 is outside 0 to 199"));
+    EXPECT_TRUE(log.Contains("text id " + std::to_string(MultiLanguage::kRowCount) + " is outside 0 to " +
+                             std::to_string(MultiLanguage::kRowCount - 1)));
     EXPECT_EQ(own.text(), "as placed");
     EXPECT_EQ(own.font(), "Title");
     EXPECT_TRUE(log.Contains("no text for language Hungarian (11 of 20 given)"));

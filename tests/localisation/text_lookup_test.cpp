@@ -77,12 +77,15 @@ TEST_F(LocalisationTest, ANewlyStoredNameShowsOnTheNextLookup) {
 
 TEST_F(LocalisationTest, AnIdOutsideTheTableIsLoggedAndGivesNoText) {
     engine::log::Capture log;
-    for (int id : {-1, 200, 100000}) {
+    for (int id : {-1, MultiLanguage::kRowCount, 100000}) {
         log.Clear();
         EXPECT_EQ(MultiLanguage::GetLanguageStringById(id), "");
-        EXPECT_TRUE(log.Contains("text id " + std::to_string(id) + " is outside 0 to 199")) << id;
+        EXPECT_TRUE(log.Contains("text id " + std::to_string(id) + " is outside 0 to " +
+                                 std::to_string(MultiLanguage::kRowCount - 1)))
+            << id;
     }
     EXPECT_EQ(MultiLanguage::GetLanguageStringById(199), "Clear all the cards on the table!");
+    EXPECT_EQ(MultiLanguage::GetLanguageStringById(211), "Ends in");
 }
 
 class FontRule : public LocalisationTest {

@@ -1,5 +1,8 @@
 #include "store/offers/prefabs/offer_prefabs.h"
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,11 +14,13 @@
 #include "engine/ui/text.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/panels/panel_prefabs.h"
 #include "localisation/multi_language.h"
 #include "rewards/popup/reward_panel_parts.h"
 #include "store/offers/offer_pages.h"
 #include "store/offers/sale_off.h"
+#include "store/shops/prefabs/shop_prefab_parts.h"
 #include "store/timer_gift_icon.h"
 #include "store/widgets/host_state_widgets.h"
 
@@ -32,13 +37,18 @@ constexpr int kTextRateUs = 12;
 constexpr int kTextOffer = 53;
 constexpr int kTextDailyVideo = 78;
 constexpr int kTextGetCoins = 152;
+constexpr int kTextSale = 200;
 constexpr float kColumn = 300;
 
 // A round widget button with a short label, its object the widget's slot.
 engine::Button& WidgetButton(GameObject& parent, std::string name, std::string_view art, std::string label,
                              Vec2 at, Color colour) {
     GameObject& slot = Icon(parent, std::move(name), art, kWidget, at, colour);
+    // The icon's picture takes the tap.
+    auto* picture = slot.GetComponent<engine::Image>();
+    picture->raycastTarget = true;
     auto* button = slot.AddComponent<engine::Button>();
+    button->SetTargetGraphic(picture);
     LabelAt(slot, "Label", std::move(label), 22, {0, -58}, {140, 30}, palette::kInk);
     return *button;
 }
@@ -53,74 +63,171 @@ engine::Button& WidgetButton(GameObject& parent, std::string name, std::string_v
     return button;
 }
 
+// --- The offer pager ------------------------------------------------------------------------------------
+
+constexpr Vec2 kPagerBody{640, 860};
+constexpr Vec2 kPage{600, 820};
+// The pages' titles, the season page's four and the countdown's caption: rows of the text table.
+constexpr int kTextStarterPack = 201, kTextProgressPack = 202, kTextExtraCoins = 203,
+              kTextFireworkBlast = 204, kTextLivesBundle = 205, kTextFirstSeason = 206, kTextJokerPack = 210,
+              kTextEndsIn = 211;
+
+// What one bonus element of a pack gives, drawn as its icon.
+struct Item {
+    const char* art;
+    Color fallback;
+};
+constexpr Item kCoins{"icon/coin", palette::kGold};
+constexpr Item kLives{"icon/heart", palette::kRed};
+constexpr Item kUndo{"icon/undo", palette::kBlueBottom};
+constexpr Item kRandomBooster{"level/icon/gift", palette::kRed};  // one of three boosters, drawn at purchase
+constexpr Item Tool(int k) {
+    constexpr const char* art[7] = {"icon/tool/0", "icon/tool/1", "icon/tool/2", "icon/tool/3",
+                                    "icon/tool/4", "icon/tool/5", "icon/tool/6"};
+    return {art[k], palette::kPurpleBottom};
+}
+
+// A page of the pager: the panel body, its ribbon title (none for the season page, whose four titles
+// are its own), the countdown under it and the round close button that shows 2 s after entry.
 template <class Page>
-Page& AddPage(GameObject& strip, std::string name, int index, int prices, int bonuses) {
+Page& AddPage(GameObject& strip, std::string name, int index, int titleId, PanelTimerGift& pager) {
     GameObject& page =
-        Child(strip, "Page" + name, {600, 800}, {PanelTimerGift::kPageWidth * static_cast<float>(index), 0});
+        Child(strip, "Page" + name, kPage, {PanelTimerGift::kPageWidth * static_cast<float>(index), 0});
+    Picture(page, "ui/panel", palette::kPanel);
     auto* gift = page.AddComponent<Page>();
-    for (int i = 0; i < prices; ++i) {
-        engine::Text& price =
-            LabelAt(page, "Price" + std::to_string(i), "", 36,
-                    {-150.0f + 300.0f * static_cast<float>(i), -300}, {200, 50}, palette::kInk);
-        gift->priceText.emplace_back(&price);
-    }
-    for (int i = 0; i < bonuses; ++i) {
-        engine::Text& bonus =
-            LabelAt(page, "Bonus" + std::to_string(i), "", 32,
-                    {-200.0f + 100.0f * static_cast<float>(i % 5), 40.0f - 60.0f * static_cast<float>(i / 5)},
-                    {100, 44}, palette::kInk);
-        gift->bonusText.emplace_back(&bonus);
-    }
+    if (titleId > 0) shop_parts::Ribbon(page, kPage, titleId);
+    GameObject& clock = Child(page, "Countdown", {360, 56}, {0, kPage.y / 2 - 112});
+    Picture(clock, "promo/well", palette::kCreamShade);
+    shop_parts::TextLabel(*shop_parts::Child(clock, "EndsIn", {170, 48}, {-88, 0}), kTextEndsIn, 24,
+                          palette::kPanelRimDark);
     gift->timeText = engine::Handle<engine::Text>(
-        &LabelAt(page, "Time", "00:00:00", 34, {0, 330}, {300, 50}, palette::kInk));
-    GameObject& exit = Child(page, "Exit", {60, 60}, {270, 370});
-    gift->exitButton = engine::Handle<GameObject>(&exit);
+        &LabelAt(clock, "Time", "00:00:00", 30, {84, 0}, {170, 48}, Color::White(), palette::kRedRim));
+    GameObject* exit = shop_parts::CloseButton(
+        page, kPage, [&pager] { pager.Exit(); }, pager);
+    gift->exitButton = engine::Handle<GameObject>(exit);
     return *gift;
+}
+
+// A bonus element: its icon on a tile and its count ("x5", "1000") under it.
+void AddItem(PanelGiftBase& gift, GameObject& parent, const Item& item, Vec2 at, float size = 96) {
+    const auto k = gift.bonusText.size();
+    GameObject& cell = Child(parent, "Item" + std::to_string(k), {size + 12, size + 44}, at);
+    Icon(cell, "Icon", item.art, {size, size}, {0, 16}, item.fallback);
+    gift.bonusText.emplace_back(&LabelAt(cell, "Bonus" + std::to_string(k), "", 30, {0, -size / 2 - 2},
+                                         {size + 60, 40}, Color::White(), palette::kGoldDeep));
+}
+
+// A green price button; its label is the page's price text i.
+engine::Button& AddPrice(PanelGiftBase& gift, GameObject& parent, Vec2 size, Vec2 at) {
+    engine::Text* label = nullptr;
+    engine::Button* button =
+        shop_parts::LabelledButton(parent, "Buy" + std::to_string(gift.priceText.size()), "ui/button/green",
+                                   palette::kGreenBottom, palette::kGreenRim, size, at, &label);
+    gift.priceText.emplace_back(label);
+    return *button;
+}
+
+// One offer's items in a tray, in rows of up to `perRow`.
+GameObject& Tray(PanelGiftBase& gift, GameObject& page, Vec2 size, Vec2 at, std::initializer_list<Item> items,
+                 int perRow, float itemSize = 96) {
+    GameObject& tray = *shop_parts::Row(page, "Tray" + std::to_string(gift.priceText.size()), size, at);
+    const int count = static_cast<int>(items.size());
+    const int rows = (count + perRow - 1) / perRow;
+    int i = 0;
+    for (const Item& item : items) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const float pitch = std::min(itemSize + 40, (size.x - 20) / static_cast<float>(inRow));
+        const float x = (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2) * pitch;
+        const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * (itemSize + 60) + 10;
+        AddItem(gift, tray, item, {x, y}, itemSize);
+        ++i;
+    }
+    return tray;
+}
+
+// A page selling one pack: its items in a tray and one price button.
+template <class Page>
+Page& SinglePack(GameObject& strip, std::string name, int index, int titleId, PanelTimerGift& pager,
+                 std::initializer_list<Item> items) {
+    Page& gift = AddPage<Page>(strip, std::move(name), index, titleId, pager);
+    GameObject& page = gift.gameObject();
+    Icon(page, "Glow", "level/stop/glow", {420, 300}, {0, 40}, palette::kGoldLight);
+    Tray(gift, page, {540, items.size() > 3 ? 380.0f : 230.0f}, {0, 20}, items, 3,
+         items.size() > 3 ? 96 : 120);
+    engine::Button& buy = AddPrice(gift, page, {300, 110}, {0, -300});
+    buy.onClick.AddListener(gift, [&gift] { gift.BuyPack(); });
+    return gift;
+}
+
+// A page of three offers side by side, each in its column with its own price button.
+template <class Page>
+Page& ThreeOffers(GameObject& strip, std::string name, int index, int titleId, PanelTimerGift& pager,
+                  const std::function<void(Page&, GameObject&, int)>& column) {
+    Page& gift = AddPage<Page>(strip, std::move(name), index, titleId, pager);
+    GameObject& page = gift.gameObject();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& cell = *shop_parts::Row(page, "Offer" + std::to_string(i), {176, 470},
+                                            {(static_cast<float>(i) - 1) * 186, -30});
+        column(gift, cell, i);
+        AddPrice(gift, cell, {160, 84}, {0, -180}).onClick.AddListener(gift, [&gift, i] {
+            gift.BuyIndex(i);
+        });
+    }
+    return gift;
 }
 
 GameObject* BuildTimerGift(engine::Scene& /*scene*/, GameObject* parent) {
     if (parent == nullptr) return nullptr;
-    const PanelFrame frame = BuildPanelFrame(*parent, "TimerGift1", {640, 860});
+    const PanelFrame frame = BuildPanelFrame(*parent, "TimerGift1", kPagerBody);
     auto* pager = frame.root->AddComponent<PanelTimerGift>();
-    GameObject& strip = Child(*frame.body, "Strip", {640, 860}, {0, 0});
+    // Each page carries its own panel body, so a page slides in whole.
+    if (auto* body = frame.body->GetComponent<engine::Image>()) body->SetEnabled(false);
+    GameObject& strip = Child(*frame.body, "Strip", kPagerBody, {0, 0});
     pager->scrollRect = engine::Handle<GameObject>(&strip);
-    auto& sale = AddPage<PanelSaleOff>(strip, "SaleOff", 0, 1, 2);
-    TextButton(sale.gameObject(), "Buy", "green", "Buy", {200, 80}, {0, -380})
-        .onClick.AddListener(sale, [&sale] { sale.BuyPack(); });
-    auto& progress = AddPage<PanelProgressPack>(strip, "ProgressPack", 1, 1, 5);
-    TextButton(progress.gameObject(), "Buy", "green", "Buy", {200, 80}, {0, -380})
-        .onClick.AddListener(progress, [&progress] { progress.BuyPack(); });
-    auto& extra = AddPage<PanelExtraGold>(strip, "ExtraGold", 2, 3, 3);
-    for (int i = 0; i < 3; ++i)
-        TextButton(extra.gameObject(), "Buy" + std::to_string(i), "green", "Buy", {160, 70},
-                   {-200.0f + 200.0f * static_cast<float>(i), -380})
-            .onClick.AddListener(extra, [&extra, i] { extra.BuyIndex(i); });
-    auto& tool = AddPage<PanelToolGift>(strip, "ToolGift", 3, 1, 2);
-    TextButton(tool.gameObject(), "Buy", "green", "Buy", {200, 80}, {0, -380})
-        .onClick.AddListener(tool, [&tool] { tool.BuyPack(); });
-    auto& life = AddPage<PanelLifeGift>(strip, "LifeGift", 4, 1, 2);
-    TextButton(life.gameObject(), "Buy", "green", "Buy", {200, 80}, {0, -380})
-        .onClick.AddListener(life, [&life] { life.BuyPack(); });
-    auto& season = AddPage<PanelSeasonGift>(strip, "SeasonGift", 5, 2, 9);
-    for (std::size_t i = 0; i < season.tittle.size(); ++i)
-        season.tittle[i] = engine::Handle<GameObject>(
-            &Child(season.gameObject(), "Title" + std::to_string(i), {400, 60}, {0, 260}));
-    TextButton(season.gameObject(), "Buy1", "green", "Buy", {200, 80}, {-150, -380})
-        .onClick.AddListener(season, [&season] { season.Buy1(); });
-    TextButton(season.gameObject(), "Buy2", "green", "Buy", {200, 80}, {150, -380})
-        .onClick.AddListener(season, [&season] { season.Buy2(); });
-    auto& joker = AddPage<PanelJokerPack>(strip, "JokerPack", 6, 3, 6);
-    for (int i = 0; i < 3; ++i)
-        TextButton(joker.gameObject(), "Buy" + std::to_string(i), "green", "Buy", {160, 70},
-                   {-200.0f + 200.0f * static_cast<float>(i), -380})
-            .onClick.AddListener(joker, [&joker, i] { joker.BuyIndex(i); });
-    engine::Button& last = TextButton(*frame.body, "Last", "blue", "<", {70, 70}, {-290, 0});
+
+    SinglePack<PanelSaleOff>(strip, "SaleOff", 0, kTextStarterPack, *pager, {Tool(0), kCoins});
+    SinglePack<PanelProgressPack>(strip, "ProgressPack", 1, kTextProgressPack, *pager,
+                                  {kCoins, Tool(2), Tool(0), Tool(4), Tool(1)});
+    ThreeOffers<PanelExtraGold>(strip, "ExtraGold", 2, kTextExtraCoins, *pager,
+                                [](PanelExtraGold& gift, GameObject& cell, int i) {
+                                    Icon(cell, "Pile", "store/coin_pile/" + std::to_string(2 * i + 1),
+                                         {150, 136}, {0, 90}, palette::kGold);
+                                    AddItem(gift, cell, kCoins, {0, -50}, 64);
+                                });
+    SinglePack<PanelToolGift>(strip, "ToolGift", 3, kTextFireworkBlast, *pager, {Tool(6), kCoins});
+    SinglePack<PanelLifeGift>(strip, "LifeGift", 4, kTextLivesBundle, *pager, {kLives, kCoins});
+
+    auto& season = AddPage<PanelSeasonGift>(strip, "SeasonGift", 5, 0, *pager);
+    for (std::size_t i = 0; i < season.tittle.size(); ++i) {
+        GameObject& title =
+            Child(season.gameObject(), "Title" + std::to_string(i), {470, 104}, {0, kPage.y / 2 - 10});
+        Picture(title, "ui/panel/ribbon", palette::kRedBottom);
+        shop_parts::OutlinedLabel(title, 40, palette::kRedRim, {40, 14})
+            ->gameObject()
+            .AddComponent<MultiLanguage>()
+            ->id = kTextFirstSeason + static_cast<int>(i);
+        season.tittle[i] = engine::Handle<GameObject>(&title);
+    }
+    GameObject& first = Tray(season, season.gameObject(), {260, 420}, {-138, 10},
+                             {kCoins, kRandomBooster, kLives, Tool(0)}, 2, 84);
+    AddPrice(season, first, {200, 90}, {0, -270}).onClick.AddListener(season, [&season] { season.Buy1(); });
+    GameObject& second = Tray(season, season.gameObject(), {260, 420}, {138, 10},
+                              {kCoins, kRandomBooster, kLives, Tool(6), kUndo}, 3, 64);
+    AddPrice(season, second, {200, 90}, {0, -270}).onClick.AddListener(season, [&season] { season.Buy2(); });
+
+    ThreeOffers<PanelJokerPack>(strip, "JokerPack", 6, kTextJokerPack, *pager,
+                                [](PanelJokerPack& gift, GameObject& cell, int) {
+                                    AddItem(gift, cell, Tool(0), {0, 110}, 100);
+                                    AddItem(gift, cell, kCoins, {0, -40}, 64);
+                                });
+
+    engine::Button& last = TextButton(*frame.body, "Last", "blue", "<", {76, 96}, {-300, 0});
     last.onClick.AddListener(*pager, [pager] { pager->ScrollGift(-1); });
-    engine::Button& next = TextButton(*frame.body, "Next", "blue", ">", {70, 70}, {290, 0});
+    engine::Button& next = TextButton(*frame.body, "Next", "blue", ">", {76, 96}, {300, 0});
     next.onClick.AddListener(*pager, [pager] { pager->ScrollGift(1); });
     pager->last = engine::Handle<GameObject>(&last.gameObject());
     pager->next = engine::Handle<GameObject>(&next.gameObject());
-    CloseButton(*frame.body, {640, 860}).onClick.AddListener(*pager, [pager] { pager->Exit(); });
     frame.root->SetActive(false);
     return frame.root;
 }
@@ -176,21 +283,31 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     // The offers' icon and the sale badge: hidden while no pack is armed and the sale has run out.
     GameObject& offer = Child(column, "TimerGiftIcon", {1, 1}, {0, 0});
     auto* icon = offer.AddComponent<TimerGiftIcon>();
+    // Left of the sale badge, clear of the level scene's daily-video entry in the column; its caption is
+    // the "Offer" and countdown lines that take turns on it.
     engine::Button& offerButton =
-        WidgetButton(column, "TimerGift", "level/icon/gift", kTextOffer, {0, -220}, Color::Hex(0xD9534F));
+        WidgetButton(column, "TimerGift", "level/icon/gift", "", {-104, -330}, Color::Hex(0xD9534F));
     icon->slot = engine::Handle<GameObject>(&offerButton.gameObject());
-    icon->timeText = engine::Handle<engine::Text>(
-        &LabelAt(offerButton.gameObject(), "Time", "", 20, {0, 0}, {96, 28}, Color::White()));
+    icon->timeText = engine::Handle<engine::Text>(&LabelAt(offerButton.gameObject(), "Time", "", 22, {0, 0},
+                                                           {110, 28}, Color::White(), palette::kRedRim));
     icon->offerText = engine::Handle<engine::Text>(
-        &LabelAt(offerButton.gameObject(), "Offer", "Offer", 20, {0, -40}, {96, 28}, Color::White()));
-    offerButton.onClick.AddListener(*icon, [icon] { icon->Enter(); });
+        &LabelAt(offerButton.gameObject(), "Offer", MultiLanguage::GetLanguageStringById(kTextOffer), 22,
+                 {0, -40}, {130, 28}, Color::White(), palette::kRedRim));
+    icon->offerText->gameObject().AddComponent<MultiLanguage>()->id = kTextOffer;
+    // The icon shows while a pack is armed; a tap opens the pager on the armed pages.
+    offerButton.onClick.AddListener(*icon, [icon] {
+        icon->Enter();
+        if (auto* panels = PanelManager::instance()) panels->EnterPanel(PanelType::TimerGift1);
+    });
     offerButton.gameObject().SetActive(false);
 
     GameObject& sale = Child(column, "SaleOff", {120, 60}, {0, -340});
     auto* saleOff = sale.AddComponent<SaleOff>();
     engine::Image& saleBack = Picture(sale, "level/badge", Color::Hex(0xD9534F));
     saleOff->image.emplace_back(&saleBack);
-    engine::Text& saleTitle = LabelAt(sale, "Sale", "SALE", 20, {0, 12}, {110, 24}, Color::White());
+    engine::Text& saleTitle = LabelAt(sale, "Sale", MultiLanguage::GetLanguageStringById(kTextSale), 20,
+                                      {0, 12}, {110, 24}, Color::White(), palette::kRedRim);
+    saleTitle.gameObject().AddComponent<MultiLanguage>()->id = kTextSale;
     saleOff->text.emplace_back(&saleTitle);
     engine::Text& saleTime = LabelAt(sale, "Time", "", 20, {0, -12}, {110, 24}, Color::White());
     saleOff->timer.emplace_back(&saleTime);

@@ -1,4 +1,4 @@
-// The shipped text table, read back through the game's own lookup: every one of the 199 texts in each of
+// The shipped text table, read back through the game's own lookup: every text in each of
 // the 20 languages is present, plain, written in its language's script, not left in English (except the
 // words that language shares with English), and drawn by the scene fonts without a missing glyph; Arabic
 // is stored in logical order and its letters join, and Hindi's signs all have their consonants and its
@@ -31,7 +31,7 @@ namespace {
 using engine::text::DecodeUtf8;
 using engine::text::Script;
 
-constexpr int kTextCount = 199;
+constexpr int kTextCount = MultiLanguage::kRowCount - 1;
 
 struct Column {
     std::string_view code;
