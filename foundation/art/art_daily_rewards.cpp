@@ -160,7 +160,27 @@ void Pot(Painter& p) {
     Glyph(p, "777", {55, 76}, 18, kPurpleRim);
 }
 
+// The reward panels' effect parts, drawn white so the figures tint them: a soft round glow, a thin
+// bright ring, and a ray that fades towards its tip (its root at the bottom centre).
+void SoftGlow(Painter& p) {
+    p.Fill(Circle({55, 55}, 54), Paint::Radial({55, 55}, 54, Color::White(), Color(1, 1, 1, 0)));
+}
+
+void BrightRing(Painter& p) {
+    p.Glow(shape::Ring(Circle({50, 50}, 44), Circle({50, 50}, 38)), 4, Color(1, 1, 1, 0.7f));
+    p.Fill(shape::Ring(Circle({50, 50}, 44), Circle({50, 50}, 38)), Color::White());
+}
+
+void Ray(Painter& p) {
+    VectorPath wedge;
+    wedge.MoveTo({20, 90}).LineTo({2, 4}).CubicTo({12, 0}, {28, 0}, {38, 4}).Close();
+    p.Fill(wedge, Vertical(0, Color(1, 1, 1, 0), 90, Color(1, 1, 1, 0.9f)));
+}
+
 void AddDailyRewardRecipes(RecipeBook& book) {
+    book["rewards/fx/glow"] = UiRecipe(110, 110, SoftGlow);
+    book["rewards/fx/ring"] = UiRecipe(100, 100, BrightRing);
+    book["rewards/fx/ray"] = UiRecipe(40, 90, Ray);
     book["rewards/icon/jackpot"] = UiRecipe(120, 120, JackpotIcon);
     book["rewards/icon/tasks"] = UiRecipe(120, 120, TasksIcon);
     book["rewards/icon/wheel"] = UiRecipe(120, 120, WheelIcon);

@@ -4,8 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
-// FreeCoinsAndBoosters, UIDailyBoosterWheel, UIPowerUps, TaskBonus, DailyTask, UIStore and UIJackpot.
+// FreeCoinsAndBoosters, UIDailyBoosterWheel, UIPowerUps, TaskBonus, DailyTask, UIStore and UIJackpot, and
+// the burst the timed task leaves where its card stood when it is collected.
 void RegisterDailyRewardPanels();
+inline constexpr const char* kTaskCollectBurst = "TaskCollectBurst";
 
 // The level scene's widgets, each centred at `at` in its parent.
 engine::GameObject& BuildFreeCoinsEntry(engine::GameObject& level, engine::Vec2 at);

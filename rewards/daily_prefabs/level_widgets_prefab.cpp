@@ -115,8 +115,9 @@ GameObject& BuildLevelTask(GameObject& level, Vec2 at) {
     auto* canvas = card.AddComponent<engine::Canvas>();
     canvas->SetSortingLayerName("Default");
     canvas->SetSortingOrder(4);
-    GameObject& light = Child(card, "Light", {kSize.x + 40, kSize.y + 40}, {0, 0});
-    Picture(light, "level/stop/glow", palette::kGold.WithAlpha(0.6f));
+    // The halo of a finished task: the glow breathes and sparkles run round the rim.
+    GameObject& light =
+        Figure(card, "Light", "anim/task_light", "shine", {kSize.x + 40, kSize.y + 40}, {0, 0}).gameObject();
     Picture(card, "level/tile", palette::kCream);
     auto* task = card.AddComponent<LevelTask>();
     task->taskCanvas = engine::Handle<engine::Canvas>(canvas);
@@ -163,7 +164,9 @@ GameObject& BuildLevelTask(GameObject& level, Vec2 at) {
     task->completedTip = engine::Handle<GameObject>(&tip);
     tip.SetParent(&completed, true);
     task->completedSlot = engine::Handle<GameObject>(&completed);
-    GameObject& trail = Icon(completed, "Trail", "ui/star/filled", {40, 40}, {-120, 36}, palette::kGold);
+    // Sparks sweeping along the full bar above the collect button.
+    GameObject& trail =
+        Figure(completed, "Trail", "anim/task_trail", "trail", {230, 40}, {0, 40}).gameObject();
     task->effectTrail = engine::Handle<GameObject>(&trail);
     completed.SetActive(false);
 
@@ -172,6 +175,6 @@ GameObject& BuildLevelTask(GameObject& level, Vec2 at) {
           [task] { task->ButtonReset(0.5f); });
     task->timeOutSlot = engine::Handle<GameObject>(&timeOut);
     timeOut.SetActive(false);
-    task->collectEffect = "StarToChest";
+    task->collectEffect = kTaskCollectBurst;
     return card;
 }

@@ -54,8 +54,9 @@ GameObject* BuildFreeCoins(engine::Scene&, GameObject* parent) {
     panel->imageFill = engine::Handle<engine::Image>(&Bar(daily, "Progress", {220, 34}, {-40, -22}));
     panel->textCurrent = engine::Handle<engine::Text>(
         &LabelAt(daily, "Current", "0/5", 26, {-40, -22}, {200, 34}, Color::White(), palette::kGreenRim));
-    GameObject& joker = Icon(daily, "Joker", "icon/tool/0", {64, 64}, {110, -10}, palette::kGold);
-    panel->imageJoker = engine::Handle<GameObject>(&joker);
+    engine::SkeletonGraphic& joker = Figure(daily, "Joker", "anim/free_joker", "idle", {56, 56}, {100, -6});
+    panel->imageJoker = engine::Handle<GameObject>(&joker.gameObject());
+    panel->skeletonJoker = engine::Handle<engine::SkeletonGraphic>(&joker);
     Press(daily, "ButtonWatch", "green", Text(54), {140, 80}, {200, 0}, *panel,
           [panel] { panel->OnButtonWatch1Taped(); });
 
@@ -204,9 +205,10 @@ GameObject* BuildDailyTask(engine::Scene&, GameObject* parent) {
         panel->collectButton[k] =
             engine::Handle<engine::Button>(&Press(row, "ButtonCollect", "green", Text(47), {150, 80},
                                                   {190, 0}, *panel, [panel, i] { panel->Collect(i); }));
-        GameObject& mark = Icon(row, "Done", "level/tick", {80, 80}, {190, 0}, palette::kGreenBottom);
-        panel->mark[k] = engine::Handle<GameObject>(&mark);
-        mark.SetActive(false);
+        engine::SkeletonGraphic& stamp = Figure(row, "Done", "anim/task_stamp", "done", {100, 100}, {190, 0});
+        panel->mark[k] = engine::Handle<GameObject>(&stamp.gameObject());
+        panel->markSkeleton[k] = engine::Handle<engine::SkeletonGraphic>(&stamp);
+        stamp.gameObject().SetActive(false);
     }
     return frame.root;
 }
@@ -228,7 +230,7 @@ GameObject* BuildGemStore(engine::Scene&, GameObject* parent) {
     int item = 0;
     for (int row = 0; row < UIStore::kRows; ++row) {
         GameObject& group =
-            Child(body, "Row" + std::to_string(row), {580, 120}, {0, 330 - 125 * static_cast<float>(row)});
+            Child(body, "Row" + std::to_string(row), {580, 120}, {0, 250 - 125 * static_cast<float>(row)});
         store->storeItems[static_cast<std::size_t>(row)] = engine::Handle<GameObject>(&group);
         const int perRow = kPerRow[row];
         for (int c = 0; c < perRow; ++c, ++item) {
@@ -245,23 +247,39 @@ GameObject* BuildGemStore(engine::Scene&, GameObject* parent) {
             store->textPrices.emplace_back(buy.gameObject().GetComponentInChildren<engine::Text>());
         }
     }
-    engine::Button& more = Press(body, "ButtonMore", "blue", "+", {120, 70}, {0, 200}, *store,
+    engine::Button& more = Press(body, "ButtonMore", "blue", "+", {120, 70}, {0, 120}, *store,
                                  [store] { store->OnButtonMoreTaped(); });
     store->buttonMore = engine::Handle<GameObject>(&more.gameObject());
-    engine::Button& less = Press(body, "ButtonLess", "blue", "-", {120, 70}, {0, -420}, *store,
+    engine::Button& less = Press(body, "ButtonLess", "blue", "-", {120, 70}, {0, -456}, *store,
                                  [store] { store->OnButtonLessTaped(); });
     store->buttonLess = engine::Handle<GameObject>(&less.gameObject());
-    GameObject& piggy = Child(body, "Piggy", {130, 110}, {-240, 440});
-    Picture(piggy, "store/piggy", palette::kRedTop);
+    // The piggy sways while it can be bought; a coin drops into it when its savings grow.
+    engine::SkeletonGraphic& piggyFigure =
+        Figure(body, "Piggy", "anim/store_piggy", "idle", {130, 110}, {-210, 385});
+    store->skeletonPiggy = engine::Handle<engine::SkeletonGraphic>(&piggyFigure);
+    GameObject& piggy = piggyFigure.gameObject();
     store->textPiggyCount = engine::Handle<engine::Text>(
         &LabelAt(piggy, "Count", "0", 26, {0, -50}, {120, 32}, Color::White(), palette::kRedRim));
     store->objPiggy = engine::Handle<GameObject>(&piggy);
-    GameObject& first = Child(body, "FirstBadge", {110, 110}, {240, 440});
-    Picture(first, "store/badge", palette::kRed);
+    // The first-purchase badge turns its rays behind it.
+    GameObject& first = Child(body, "FirstBadge", {110, 110}, {220, 385});
+    store->skeletonFirst = engine::Handle<engine::SkeletonGraphic>(
+        &Figure(first, "Rays", "anim/store_badge", "idle", {110, 110}, {0, 0}));
+    Picture(Child(first, "Badge", {110, 110}, {0, 0}), "store/badge", palette::kRed);
     Label(Child(first, "Text", {90, 40}, {0, 0}), "x2", 34, Color::White(), palette::kRedRim);
     store->objFirst = engine::Handle<GameObject>(&first);
     frame.root->SetActive(false);
     return frame.root;
+}
+
+// --- The timed task's collect burst ----------------------------------------------------------------------
+
+GameObject* BuildTaskCollectBurst(engine::Scene&, GameObject* parent) {
+    if (!parent) return nullptr;
+    engine::SkeletonGraphic& burst =
+        Figure(*parent, kTaskCollectBurst, "anim/task_burst", "burst", {330, 330}, {0, 0});
+    burst.animation().SetAnimation(0, "burst", false);
+    return &burst.gameObject();
 }
 
 template <class F>
@@ -278,5 +296,6 @@ void RegisterDailyRewardPanels() {
     Add("TaskBonus", BuildTaskBonus);
     Add("DailyTask", BuildDailyTask);
     Add("UIStore", BuildGemStore);
+    Add(kTaskCollectBurst, BuildTaskCollectBurst);
     RegisterJackpotPanel();
 }

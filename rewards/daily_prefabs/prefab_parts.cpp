@@ -1,6 +1,8 @@
 #include "rewards/daily_prefabs/prefab_parts.h"
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "localisation/multi_language.h"
 
@@ -17,6 +19,17 @@ void Ribbon(engine::GameObject& body, engine::Vec2 bodySize, std::string title) 
     Picture(ribbon, "ui/panel/ribbon", palette::kRedBottom);
     LabelAt(ribbon, "Title", std::move(title), 40, {0, 8}, {440, 70}, engine::Color::White(),
             palette::kRedRim);
+}
+
+engine::SkeletonGraphic& Figure(engine::GameObject& parent, std::string name, std::string_view resource,
+                                std::string_view animation, engine::Vec2 size, engine::Vec2 at) {
+    engine::GameObject& object = Child(parent, std::move(name), size, at);
+    auto* figure = object.AddComponent<engine::SkeletonGraphic>();
+    figure->raycastTarget = false;
+    figure->spriteLookup = [](std::string_view sprite) { return ArtLibrary::Get(sprite); };
+    figure->SetSkeletonData(engine::SkeletonData::Load(resource));
+    figure->animation().SetAnimation(0, animation, true);
+    return *figure;
 }
 
 engine::Image& Bar(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {

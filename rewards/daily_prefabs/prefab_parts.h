@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,6 +27,10 @@ struct SideIcon {
 };
 SideIcon Side(engine::GameObject& parent, std::string name, std::string_view art, std::string caption,
               std::function<void()> onPress);
+// A figure of the packaged skeleton `resource` ("anim/...") on a child of `size` at `at`, drawn with the
+// game's art at one canvas unit per skeleton pixel and playing `animation` in a loop; it takes no taps.
+engine::SkeletonGraphic& Figure(engine::GameObject& parent, std::string name, std::string_view resource,
+                                std::string_view animation, engine::Vec2 size, engine::Vec2 at);
 // A red "!" badge in the icon's top-right corner.
 engine::GameObject& Badge(engine::GameObject& icon);
 

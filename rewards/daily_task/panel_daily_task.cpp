@@ -52,7 +52,31 @@ void PanelDailyTask::SetBonus3Times(int value) {
 
 void PanelDailyTask::OnEnter() {
     PanelBase::OnEnter();
+    stampPending_ = {};
     ShowTask();
+}
+
+void PanelDailyTask::OnResume() {
+    PanelBase::OnResume();
+    for (int i = 0; i < kTasks; ++i)
+        if (stampPending_[static_cast<std::size_t>(i)]) Stamp(i);
+}
+
+void PanelDailyTask::Stamp(int index) {
+    const auto k = static_cast<std::size_t>(index);
+    auto* figure = markSkeleton[k].Get();
+    if (figure == nullptr) return;
+    engine::SkeletonAnimation& animation = figure->animation();
+    const PanelManager* panels = PanelManager::instance();
+    stampPending_[k] = panels != nullptr && panels->TopPanel() != this;
+    animation.SetAnimation(0, "stamp", false);
+    if (stampPending_[k]) {
+        // Held on its first frame, where the mark is not drawn yet.
+        animation.timeScale = 0;
+        return;
+    }
+    animation.timeScale = 1;
+    animation.AddAnimation(0, "done", true, 0);
 }
 
 void PanelDailyTask::ShowTask() {
@@ -88,6 +112,7 @@ void PanelDailyTask::Collect(int index) {
     if (auto* panels = PanelManager::instance()) panels->EnterPanel(PanelType::BonusGet);
     PlayerPrefs::SetInt(CollectedKey(index), 1);
     ShowTask();
+    Stamp(index);
     if (index == 2) {
         SetBonus3Times(0);
     } else {

@@ -4,6 +4,7 @@
 // in the match flow only the wins count (the won panel adds them).
 #include <array>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
@@ -26,6 +27,9 @@ class PanelDailyTask : public PanelBase {
     std::array<engine::Handle<engine::Button>, kTasks> collectButton;
     engine::Handle<engine::GameObject> slot;
     std::array<engine::Handle<engine::GameObject>, kTasks> mark;
+    // The done marks' figures: "stamp" presses a mark on once the player sees the panel again after the
+    // collect's reward popup, then "done" holds it.
+    std::array<engine::Handle<engine::SkeletonGraphic>, kTasks> markSkeleton;
 
     static int Counter(int index);
     static bool Collected(int index);
@@ -36,9 +40,16 @@ class PanelDailyTask : public PanelBase {
     static void SetBonus3Times(int value);
 
     void OnEnter() override;
+    void OnResume() override;
     void ShowTask();
     void Collect(int index);
     void Exit();
+
+  private:
+    // Plays the stamp of task `index` now, or holds it back (the mark not yet drawn) until the panel is on
+    // top again.
+    void Stamp(int index);
+    std::array<bool, kTasks> stampPending_{};
 };
 
 // The level scene's daily entry: its slot shows from 7 open levels on.

@@ -88,6 +88,12 @@ void FreeCoinsAndBoosters::RefreshContent() {
     if (auto* t = textCurrent.Get()) t->SetText(std::to_string(n) + "/" + std::to_string(kDailyVideos));
     if (auto* fill = imageFill.Get()) fill->SetFillAmount(static_cast<float>(n) / kDailyVideos);
     if (auto* joker = imageJoker.Get()) joker->SetActive(n < kDailyVideos);
+    if (auto* figure = skeletonJoker.Get()) {
+        // Once a second: only a change of state starts an animation, so the loop runs on smoothly.
+        const char* wanted = n == kDailyVideos - 1 ? "ready" : "idle";
+        const engine::TrackEntryPtr playing = figure->animation().GetCurrent(0);
+        if (!playing || playing->animationName() != wanted) figure->animation().SetAnimation(0, wanted, true);
+    }
 }
 
 void FreeCoinsAndBoosters::AskForVideo(int type) {

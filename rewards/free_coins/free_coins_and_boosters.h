@@ -5,6 +5,7 @@
 // bridge grants it when the video has been watched (GrantRandomCoinsVideo, GrantBoosterVideo).
 #include <array>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
@@ -25,6 +26,8 @@ class FreeCoinsAndBoosters : public PanelBase {
     engine::Handle<engine::Image> imageFill;
     engine::Handle<engine::Text> textCurrent;
     engine::Handle<engine::GameObject> imageJoker;
+    // The promised Joker's figure: "idle" while videos are left before it, "ready" when the next one pays it.
+    engine::Handle<engine::SkeletonGraphic> skeletonJoker;
 
     // Random-coin videos watched ("watch_random_count").
     static int WatchRandomCount();

@@ -55,6 +55,7 @@ void UIStore::OnEnter() {
     if (PanelLinks::hideBottomAds) PanelLinks::hideBottomAds();
     SetEnterTimes(SaturatingSum(EnterTimes(), 1));
     Collapse();
+    piggyShown_ = -1;
     // Each amount reads what its pack pays now (the coin shop's bonus share included), so the row never
     // promises other coins than the purchase brings.
     for (std::size_t i = 0; i < textGemsCount.size() && i < GemsCount.size(); ++i) {
@@ -91,7 +92,15 @@ void UIStore::RefreshContent() {
     PiggyBankModel& piggy = PiggyBankModel::Instance();
     if (auto* t = textPiggyCount.Get()) t->SetText(std::to_string(piggy.CurrentGems()));
     const PiggyStatus status = piggy.GetStatus();
-    Show(objPiggy, status == PiggyStatus::ReadyToBuy || status == PiggyStatus::Full);
+    const bool shown = status == PiggyStatus::ReadyToBuy || status == PiggyStatus::Full;
+    Show(objPiggy, shown);
+    const int saved = piggy.CurrentGems();
+    if (auto* figure = skeletonPiggy.Get();
+        figure != nullptr && shown && piggyShown_ >= 0 && saved > piggyShown_) {
+        figure->animation().SetAnimation(0, "fill", false);
+        figure->animation().AddAnimation(0, "idle", true, 0);
+    }
+    piggyShown_ = shown ? saved : -1;
 }
 
 void UIStore::OnEnable() {

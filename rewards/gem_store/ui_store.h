@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
@@ -31,6 +32,10 @@ class UIStore : public UIBasePanel {
     engine::Handle<engine::GameObject> objPiggy;
     engine::Handle<engine::Text> textPiggyCount;
     engine::Handle<engine::GameObject> objFirst;
+    // The badges' figures: the piggy's "idle" sway and its "fill" when the saved coins grow while the
+    // store is open; the rays behind the first-purchase badge.
+    engine::Handle<engine::SkeletonGraphic> skeletonPiggy;
+    engine::Handle<engine::SkeletonGraphic> skeletonFirst;
 
     static int EnterTimes();
     static void SetEnterTimes(int value);
@@ -52,4 +57,5 @@ class UIStore : public UIBasePanel {
     void Collapse();
     engine::Connection piggyChanged_;
     bool barWasShown_ = false;
+    int piggyShown_ = -1;  // the saved coins the badge showed last since the entry
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/scene.h"
@@ -44,6 +45,14 @@ bool Showing(const engine::Handle<engine::GameObject>& object) {
 
 std::string TwoDigits(long long v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+// An effect drawn by a figure plays its animation from the start when the effect comes on.
+void RestartFigure(const engine::Handle<engine::GameObject>& object) {
+    auto* figure = object.Get() ? object.Get()->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    if (figure == nullptr) return;
+    const engine::TrackEntryPtr playing = figure->animation().GetCurrent(0);
+    if (playing && playing->playable()) figure->animation().SetAnimation(0, playing->animationName(), true);
 }
 
 }  // namespace
@@ -195,6 +204,8 @@ void LevelTask::CompleteAni() {
     Show(completedSlot, true);
     Show(effectLight, true);
     Show(effectTrail, true);
+    RestartFigure(effectLight);
+    RestartFigure(effectTrail);
     auto* tip = completedTip.Get();
     auto* mark = completedMark.Get();
     if (tip == nullptr || mark == nullptr) return;

@@ -1,6 +1,7 @@
 // The daily tasks in the running game: wins counted by the won panel up to ten, the entry's tip, the
 // collect with its ten coins, no more counting that day, the reset at a start on a new day, and the
 // entry from seven open levels on.
+#include "engine/anim/skeleton_graphic.h"
 #include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "rewards/daily_task/panel_daily_task.h"
@@ -59,6 +60,19 @@ TEST_F(DailyTasksFlow, TenWinsFillTheFirstTaskWhichPaysTenCoinsOnceADay) {
     EXPECT_NE(world.Find(std::string(kRow0) + "Done"), nullptr);
     EXPECT_EQ(world.store().GetInt("DailyTaskBonus0", 0), 1);
     EXPECT_EQ(world.store().GetInt("ThougthNewLevel", -1), 0);
+    // The done mark waits under the reward popup and is stamped on when the player sees the row again.
+    auto* stamp = world.Find(std::string(kRow0) + "Done")->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->animation().GetCurrent(0)->animationName(), "stamp");
+    EXPECT_EQ(stamp->animation().GetCurrent(0)->trackTime(), 0);
+    PanelManager::instance()->ExitPanel();  // the popup
+    world.Advance(0.3);
+    ASSERT_TRUE(PanelOpen("DailyTask"));
+    EXPECT_EQ(stamp->animation().GetCurrent(0)->animationName(), "stamp");
+    EXPECT_GT(stamp->animation().GetCurrent(0)->trackTime(), 0);
+    Picture("daily_tasks_stamp");
+    world.Advance(0.6);
+    EXPECT_EQ(stamp->animation().GetCurrent(0)->animationName(), "done");
     CloseFirstFramework();
 
     // Opened again the same day: nothing counted, nothing to collect.

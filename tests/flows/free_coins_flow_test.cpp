@@ -51,6 +51,11 @@ class FreeCoinsFlow : public DailyRewardsFlow {
 TEST_F(FreeCoinsFlow, FourDailyVideosPayFiveCoinsEachAndTheFifthAJoker) {
     Open();
     Picture("free_coins");
+    auto* panel = dynamic_cast<FreeCoinsAndBoosters*>(PanelManager::instance()->TopPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->skeletonJoker.Get(), nullptr);
+    const auto joker = [panel] { return panel->skeletonJoker->animation().GetCurrent(0)->animationName(); };
+    EXPECT_EQ(joker(), "idle");
     for (int video = 1; video <= 4; ++video) {
         const int coins = DataManager::GetGoldCount();
         Watch("DailyVideo");
@@ -58,7 +63,10 @@ TEST_F(FreeCoinsFlow, FourDailyVideosPayFiveCoinsEachAndTheFifthAJoker) {
         EXPECT_TRUE(PanelOpen("VideoAgain")) << video;
         Settle();
         EXPECT_EQ(TextOf(std::string(kPanel) + "DailyVideo/Current"), std::to_string(video) + "/5");
+        // The Joker glows once the next video pays it.
+        EXPECT_EQ(joker(), video == 4 ? "ready" : "idle") << video;
     }
+    Picture("free_coins_joker_ready");
     EXPECT_NE(world.Find(std::string(kPanel) + "DailyVideo/Joker"), nullptr);
     EXPECT_EQ(world.store().GetInt("NormalVideoCount", 0), 4);
     const int jokers = DataManager::GetToolCount(0);

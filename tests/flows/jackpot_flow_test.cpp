@@ -5,6 +5,7 @@
 #include "foundation/panels/ui_manager.h"
 #include "rewards/gem_store/ui_store.h"
 #include "rewards/jackpot/ui_jackpot.h"
+#include "rewards/piggy/piggy_bank_model.h"
 #include "store/host_protocol.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
@@ -77,6 +78,30 @@ TEST_F(JackpotFlow, TheStoreButtonOpensTheGemStoreWhichCountsItsEntries) {
     EXPECT_EQ(world.Find(store + "Row1"), nullptr);
     EXPECT_EQ(world.Find(store + "ButtonLess"), nullptr);
     EXPECT_NE(world.Find(store + "ButtonMore"), nullptr);
+}
+
+TEST_F(JackpotFlow, TheGemStoresPiggyBadgeSwaysAndTakesACoinWhenItsSavingsGrow) {
+    world.store().SetInt("piggy_gems", 300);  // enough to buy it
+    Open();
+    ASSERT_TRUE(world.TapObject(std::string(kPanel) + "Panel/ButtonStore"));
+    world.Advance(0.8);
+    ASSERT_TRUE(PanelOpen("UIStore"));
+    auto* store = dynamic_cast<UIStore*>(UIManager::Instance().GetPanel(UIPanelType::UIStore));
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->skeletonPiggy.Get(), nullptr);
+    ASSERT_NE(store->skeletonFirst.Get(), nullptr);
+    const auto piggy = [store] { return store->skeletonPiggy->animation().GetCurrent(0)->animationName(); };
+    EXPECT_TRUE(store->skeletonPiggy->gameObject().activeInHierarchy());
+    EXPECT_EQ(piggy(), "idle");  // the entry itself drops no coin
+    EXPECT_EQ(store->skeletonFirst->animation().GetCurrent(0)->animationName(), "idle");
+
+    ASSERT_TRUE(PiggyBankModel::Instance().AddGems(20));
+    EXPECT_EQ(piggy(), "fill");
+    world.Advance(0.35);
+    Picture("gem_store_piggy_fill");
+    world.Advance(0.5);
+    EXPECT_EQ(piggy(), "idle");
+    EXPECT_EQ(TextOf("/Canvas/UIPanelViews/UIStore/Panel/Piggy/Count"), "320");
 }
 
 TEST_F(JackpotFlow, AGemStoreRowBuysItsCoinPackThroughTheHostWithThePromotionBarOutOfView) {

@@ -1,6 +1,7 @@
 // The timed task with the shipped task list in the running game: the first task set up at the first
 // start, wins counted by the won panel up to the goal, the completion, one payout however often collect
 // is tapped, the next task, the time-out and a stored task beyond the list.
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "foundation/panels/panel_manager.h"
@@ -71,6 +72,36 @@ TEST_F(TimedTaskFlow, ThreeWinsCompleteTheTaskAndADoubleTapOnCollectPaysOnce) {
     EXPECT_EQ(world.store().GetInt("LevelTaskCount", -1), 0);
     EXPECT_EQ(TextOf(std::string(kCard) + "Task"), "Play 5 games");
     EXPECT_EQ(TextOf(std::string(kCard) + "CollectSlot"), "1 Magic wand");
+}
+
+TEST_F(TimedTaskFlow, AFinishedTaskShinesUntilItsCollectBurstsWhereTheCardStood) {
+    StartAtTask(2, "WinCount");
+    world.store().SetInt("LevelTaskCount", 3);  // reached before this start
+    Enter(12);
+    const auto playing = [this](const std::string& path) {
+        engine::GameObject* o = world.Find(path);
+        auto* figure = o ? o->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        return figure && figure->animation().GetCurrent(0)
+                   ? figure->animation().GetCurrent(0)->animationName()
+                   : std::string("<hidden>");
+    };
+    EXPECT_EQ(playing(std::string(kCard) + "Light"), "shine");
+    EXPECT_EQ(playing(std::string(kCard) + "CompletedSlot/Trail"), "trail");
+    Picture("timed_task_shining");
+
+    ASSERT_TRUE(world.TapObject(std::string(kCard) + "CompletedSlot/ButtonCollect"));
+    world.Advance(0.3);  // the card shrinks away, the burst takes its place
+    EXPECT_EQ(playing(std::string(kCard) + "Light"), "<hidden>");
+    engine::GameObject* burst = world.Find("/Canvas/objLevel/TaskCollectBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(playing("/Canvas/objLevel/TaskCollectBurst"), "burst");
+    const engine::Vec3 card = world.Find("/Canvas/objLevel/LevelTask")->transform().position();
+    EXPECT_NEAR(burst->transform().position().x, card.x, 0.01f);
+    EXPECT_NEAR(burst->transform().position().y, card.y, 0.01f);
+    world.Advance(1.1);
+    EXPECT_EQ(world.Find("/Canvas/objLevel/TaskCollectBurst"), nullptr);
+    // The next task is not finished: no shine.
+    EXPECT_EQ(playing(std::string(kCard) + "Light"), "<hidden>");
 }
 
 TEST_F(TimedTaskFlow, ATaskPastItsLimitShowsTheTimeOutAndMovesOnByItsButton) {

@@ -12,6 +12,18 @@
                        "scorpion_sting"
     map_chest.json     a map chest ("close", "oppen3" opening once, "oppen4" standing open) and
     map_chest_glow.json  the light behind it ("close", "oppen1" bursting out, "oppen2" turning)
+    free_joker.json    the Joker the free coins panel promises for the fifth daily video: "idle" (it
+                       bobs and a sparkle passes), "ready" (the next video pays it: it pulses in a glow)
+    task_stamp.json    a daily task's done mark: "stamp" (pressed on with a ring and flying stars when the
+                       task is collected), "done" (held)
+    task_light.json    the timed task card's halo once its goal is reached: "shine" (the glow breathes,
+                       sparkles run round the rim)
+    task_trail.json    sparks sweeping along the finished task's bar: "trail"
+    task_burst.json    where the timed task's card was when it is collected: "burst" (stars and coins fly
+                       out, a ring spreads)
+    store_badge.json   the gem store's first-purchase badge: "idle" (rays turn behind it, sparkles)
+    store_piggy.json   the gem store's piggy badge: "idle" (a slow sway), "fill" (a coin drops in, the
+                       piggy squashes)
 
     generate.py           writes the files
     generate.py --check   regenerates into memory and compares with the committed files
@@ -361,8 +373,244 @@ PYRAMID_MAP_FILES = {"desert_camel.json": desert_camel, "desert_fox.json": deser
                      "map_chest.json": map_chest, "map_chest_glow.json": map_chest_glow}
 
 
+# --- The reward panels: free coins, daily tasks, timed task, gem store ----------------------------------
+
+OUT = [0.2, 0.6, 0.4, 1]
+SPARK = "rewards/jackpot/glint"
+
+
+def key(time, **values):
+    return {"time": round(time, 3), **{k: (round(v, 2) if isinstance(v, float) else v) for k, v in values.items()}}
+
+
+def sparkle_alpha(start, period, peak=1.0):
+    """A twinkle that peaks once per period, `start` seconds into it."""
+    rise, fall = start, min(start + period * 0.18, period)
+    keys = [key(0, value=0)]
+    if rise > 0.001:
+        keys.append(key(rise - 0.001, value=0))
+    keys += [key(rise + (fall - rise) / 2, value=peak), key(fall, value=0)]
+    if fall < period:
+        keys.append(key(period, value=0))
+    return keys
+
+
+def free_joker():
+    bones = [{"name": "root"}, {"name": "card", "parent": "root"}]
+    slots = [{"name": "glow", "bone": "root", "order": 0, "color": "ffc933ff",
+              "part": {"shape": "sprite", "sprite": "rewards/fx/glow", "width": 96, "height": 96}},
+             {"name": "card", "bone": "card", "order": 1,
+              "part": {"shape": "sprite", "sprite": "icon/tool/0", "width": 56, "height": 56}}]
+    spots = [(21, 23), (-23, 9), (16, -21)]
+    for i, (x, y) in enumerate(spots):
+        bones.append({"name": f"spark{i}", "parent": "card", "x": x, "y": y})
+        slots.append({"name": f"spark{i}", "bone": f"spark{i}", "order": 2, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": SPARK, "width": 22, "height": 22}})
+    idle = {"bones": {"card": {"translate": [key(0, x=0, y=0, curve=EASE), key(1.0, x=0, y=4, curve=EASE),
+                                             key(2.0, x=0, y=0)],
+                               "rotate": [key(0, angle=-4, curve=EASE), key(1.0, angle=4, curve=EASE),
+                                          key(2.0, angle=-4)]}},
+            "slots": {"glow": {"alpha": [key(0, value=0.35), key(1.0, value=0.55), key(2.0, value=0.35)]},
+                      **{f"spark{i}": {"alpha": sparkle_alpha(0.4 + 0.5 * i, 2.0)} for i in range(len(spots))}},
+            "duration": 2.0}
+    ready = {"bones": {"card": {"scale": [key(0, x=1, y=1, curve=EASE), key(0.4, x=1.14, y=1.14, curve=EASE),
+                                          key(0.8, x=1, y=1)]}},
+             "slots": {"glow": {"alpha": [key(0, value=0.6), key(0.4, value=1), key(0.8, value=0.6)]},
+                       **{f"spark{i}": {"alpha": sparkle_alpha(0.1 + 0.22 * i, 0.8)} for i in range(len(spots))}},
+             "duration": 0.8}
+    return {"name": "free_joker", "bones": bones, "slots": slots,
+            "animations": {"idle": idle, "ready": ready},
+            "mixes": [{"from": "idle", "to": "ready", "duration": 0.2}]}
+
+
+STAMP_STARS = 6
+
+
+def task_stamp():
+    bones = [{"name": "root"}, {"name": "ring", "parent": "root"}, {"name": "tick", "parent": "root"}]
+    slots = [{"name": "ring", "bone": "ring", "order": 0, "color": "ffffff00",
+              "part": {"shape": "sprite", "sprite": "rewards/fx/ring", "width": 100, "height": 100}},
+             {"name": "tick", "bone": "tick", "order": 2,
+              "part": {"shape": "sprite", "sprite": "level/tick", "width": 80, "height": 80}}]
+    stamp_bones = {"tick": {"scale": [key(0, x=2.2, y=2.2, curve=[0.5, 0, 1, 0.6]), key(0.18, x=0.88, y=0.88),
+                                      key(0.3, x=1.06, y=1.06), key(0.42, x=1, y=1)],
+                            "rotate": [key(0, angle=-20), key(0.18, angle=0)]},
+                   "ring": {"scale": [key(0, x=0.3, y=0.3), key(0.16, x=0.3, y=0.3, curve=OUT),
+                                      key(0.6, x=1.5, y=1.5)]}}
+    stamp_slots = {"tick": {"alpha": [key(0, value=0), key(0.12, value=1)]},
+                   "ring": {"alpha": [key(0, value=0), key(0.16, value=1), key(0.6, value=0)]}}
+    done_slots = {"tick": {"alpha": [key(0, value=1)]}, "ring": {"alpha": [key(0, value=0)]}}
+    for k in range(STAMP_STARS):
+        a = 2 * math.pi * (k + 0.5) / STAMP_STARS
+        bones.append({"name": f"star{k}", "parent": "root"})
+        slots.append({"name": f"star{k}", "bone": f"star{k}", "order": 1, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": "ui/star/filled", "width": 22, "height": 22}})
+        far = 62 + 8 * (k % 2)
+        stamp_bones[f"star{k}"] = {
+            "translate": [key(0, x=0, y=0), key(0.16, x=round(math.cos(a) * 20, 2), y=round(math.sin(a) * 20, 2),
+                                                curve=OUT),
+                          key(0.6, x=round(math.cos(a) * far, 2), y=round(math.sin(a) * far, 2))],
+            "rotate": [key(0.16, angle=0), key(0.6, angle=120)]}
+        stamp_slots[f"star{k}"] = {"alpha": [key(0, value=0), key(0.16, value=1), key(0.45, value=1),
+                                             key(0.6, value=0)]}
+        done_slots[f"star{k}"] = {"alpha": [key(0, value=0)]}
+    return {"name": "task_stamp", "bones": bones, "slots": slots,
+            "animations": {"stamp": {"duration": 0.6, "bones": stamp_bones, "slots": stamp_slots},
+                           "done": {"duration": 1.0, "slots": done_slots}}}
+
+
+CARD_W, CARD_H = 330, 128  # the timed task's card
+RIM_SPARKS = 10
+
+
+def rim_point(t):
+    """A point on the card's rim, t from 0 to 1 once round it."""
+    w, h = CARD_W / 2 + 6, CARD_H / 2 + 6
+    perimeter = 4 * (w + h)
+    d = (t % 1) * perimeter
+    for (x0, y0, x1, y1) in [(-w, h, w, h), (w, h, w, -h), (w, -h, -w, -h), (-w, -h, -w, h)]:
+        length = abs(x1 - x0) + abs(y1 - y0)
+        if d <= length:
+            f = d / length
+            return round(x0 + (x1 - x0) * f, 2), round(y0 + (y1 - y0) * f, 2)
+        d -= length
+    return -w, h
+
+
+def task_light():
+    bones = [{"name": "root"}]
+    slots = [{"name": "glow", "bone": "root", "order": 0, "color": "ffc933ff",
+              "part": {"shape": "sprite", "sprite": "level/stop/glow", "width": CARD_W + 40,
+                       "height": CARD_H + 40}}]
+    period = 1.6
+    anim_slots = {"glow": {"alpha": [key(0, value=0.7, curve=EASE), key(0.8, value=1, curve=EASE),
+                                     key(period, value=0.7)]}}
+    anim_bones = {}
+    for k in range(RIM_SPARKS):
+        x, y = rim_point(k / RIM_SPARKS)
+        bones.append({"name": f"spark{k}", "parent": "root", "x": x, "y": y})
+        slots.append({"name": f"spark{k}", "bone": f"spark{k}", "order": 1, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": SPARK, "width": 34, "height": 34}})
+        # The sparkles light one after another round the rim, two at a time on opposite sides.
+        half = RIM_SPARKS // 2
+        anim_slots[f"spark{k}"] = {"alpha": sparkle_alpha(period * (k % half) / half, period)}
+        anim_bones[f"spark{k}"] = {"rotate": [key(0, angle=0), key(period, angle=-90)]}
+    return {"name": "task_light", "bones": bones, "slots": slots,
+            "animations": {"shine": {"duration": period, "bones": anim_bones, "slots": anim_slots}}}
+
+
+TRAIL_SPARKS = 5
+BAR_W = 220  # the task's progress bar
+
+
+def task_trail():
+    bones = [{"name": "root"}, {"name": "head", "parent": "root"}]
+    slots = []
+    period = 1.2
+    sweep = 0.8
+    bones_anim = {}
+    slots_anim = {}
+    for k in range(TRAIL_SPARKS):
+        name = f"spark{k}"
+        bones.append({"name": name, "parent": "root", "x": -BAR_W / 2})
+        size = 34 - 5 * k
+        slots.append({"name": name, "bone": name, "order": TRAIL_SPARKS - k, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": SPARK, "width": size, "height": size}})
+        lag = 0.05 * k
+        bones_anim[name] = {"translate": [key(0, x=0, y=0), key(lag, x=0, y=0, curve=EASE),
+                                          key(lag + sweep, x=BAR_W, y=0), key(period, x=BAR_W, y=0)]}
+        peak = round(1 - 0.16 * k, 2)
+        slots_anim[name] = {"alpha": [key(0, value=0), key(lag + 0.08, value=peak), key(lag + sweep - 0.1, value=peak),
+                                      key(lag + sweep, value=0), key(period, value=0)]}
+    return {"name": "task_trail", "bones": bones, "slots": slots,
+            "animations": {"trail": {"duration": period, "bones": bones_anim, "slots": slots_anim}}}
+
+
+BURST_PIECES = 10
+
+
+def task_burst():
+    bones = [{"name": "root"}, {"name": "ring", "parent": "root"}]
+    slots = [{"name": "ring", "bone": "ring", "order": 0, "color": "ffe082ff",
+              "part": {"shape": "sprite", "sprite": "rewards/fx/ring", "width": 160, "height": 160}}]
+    bones_anim = {"ring": {"scale": [key(0, x=0.2, y=0.2, curve=OUT), key(0.6, x=2.0, y=2.0)]}}
+    slots_anim = {"ring": {"alpha": [key(0, value=1), key(0.6, value=0)]}}
+    for k in range(BURST_PIECES):
+        a = 2 * math.pi * k / BURST_PIECES + 0.3
+        coin = k % 3 == 0
+        name = f"piece{k}"
+        bones.append({"name": name, "parent": "root"})
+        slots.append({"name": name, "bone": name, "order": 1, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": "icon/coin" if coin else "ui/star/filled",
+                               "width": 34 if coin else 30, "height": 34 if coin else 30}})
+        far = 130 + 25 * (k % 2)
+        bones_anim[name] = {
+            "translate": [key(0, x=0, y=0, curve=OUT),
+                          key(0.55, x=round(math.cos(a) * far, 2), y=round(math.sin(a) * far, 2)),
+                          key(0.9, x=round(math.cos(a) * far, 2), y=round(math.sin(a) * far - 40, 2))],
+            "rotate": [key(0, angle=0), key(0.9, angle=200 if k % 2 else -200)],
+            "scale": [key(0, x=0.4, y=0.4), key(0.2, x=1.1, y=1.1), key(0.9, x=0.7, y=0.7)]}
+        slots_anim[name] = {"alpha": [key(0, value=1), key(0.6, value=1), key(0.9, value=0)]}
+    return {"name": "task_burst", "bones": bones, "slots": slots,
+            "animations": {"burst": {"duration": 0.9, "bones": bones_anim, "slots": slots_anim}}}
+
+
+BADGE_RAYS = 8
+
+
+def store_badge():
+    bones = [{"name": "root"}, {"name": "rays", "parent": "root"}]
+    slots = []
+    for k in range(BADGE_RAYS):
+        slots.append({"name": f"ray{k}", "bone": "rays", "order": 0, "color": "fff3b0a0",
+                      "part": {"shape": "sprite", "sprite": "rewards/fx/ray", "width": 40, "height": 90,
+                               "pivot": [0.5, 0], "rotation": round(360 * k / BADGE_RAYS, 2)}})
+    spots = [(40, 38), (-44, -30), (-36, 44)]
+    anim_slots = {}
+    for i, (x, y) in enumerate(spots):
+        bones.append({"name": f"spark{i}", "parent": "root", "x": x, "y": y})
+        slots.append({"name": f"spark{i}", "bone": f"spark{i}", "order": 1, "color": "ffffff00",
+                      "part": {"shape": "sprite", "sprite": SPARK, "width": 26, "height": 26}})
+        anim_slots[f"spark{i}"] = {"alpha": sparkle_alpha(0.3 + 0.9 * i, 3.0)}
+    return {"name": "store_badge", "bones": bones, "slots": slots,
+            "animations": {"idle": {"duration": 3.0,
+                                    "bones": {"rays": {"rotate": [key(0, angle=0), key(3.0, angle=-45)],
+                                                       "scale": [key(0, x=1, y=1, curve=EASE),
+                                                                 key(1.5, x=1.12, y=1.12, curve=EASE),
+                                                                 key(3.0, x=1, y=1)]}},
+                                    "slots": anim_slots}}}
+
+
+def store_piggy():
+    bones = [{"name": "root"}, {"name": "piggy", "parent": "root", "y": -50},
+             {"name": "coin", "parent": "root", "x": 0, "y": 70}]
+    slots = [{"name": "coin", "bone": "coin", "order": 0, "color": "ffffff00",
+              "part": {"shape": "sprite", "sprite": "icon/coin", "width": 38, "height": 38}},
+             {"name": "piggy", "bone": "piggy", "order": 1,
+              "part": {"shape": "sprite", "sprite": "store/piggy", "width": 130, "height": 110, "pivot": [0.5, 0]}}]
+    idle = {"duration": 2.4,
+            "bones": {"piggy": {"rotate": [key(0, angle=-3, curve=EASE), key(1.2, angle=3, curve=EASE),
+                                           key(2.4, angle=-3)]}},
+            "slots": {"coin": {"alpha": [key(0, value=0)]}}}
+    fill = {"duration": 0.7,
+            "bones": {"coin": {"translate": [key(0, x=0, y=30, curve=[0.5, 0, 1, 1]), key(0.3, x=0, y=-40)],
+                               "rotate": [key(0, angle=0), key(0.3, angle=180)]},
+                      "piggy": {"scale": [key(0, x=1, y=1), key(0.3, x=1, y=1), key(0.4, x=1.12, y=0.86),
+                                          key(0.55, x=0.95, y=1.06), key(0.7, x=1, y=1)]}},
+            "slots": {"coin": {"alpha": [key(0, value=1), key(0.28, value=1), key(0.32, value=0)]}}}
+    return {"name": "store_piggy", "bones": bones, "slots": slots,
+            "animations": {"idle": idle, "fill": fill},
+            "mixes": [{"from": "fill", "to": "idle", "duration": 0.15}]}
+
+
+REWARD_PANEL_FILES = {"free_joker.json": free_joker, "task_stamp.json": task_stamp,
+                      "task_light.json": task_light, "task_trail.json": task_trail, "task_burst.json": task_burst,
+                      "store_badge.json": store_badge, "store_piggy.json": store_piggy}
+
+
 FILES = {"spin_button.json": spin_button, "wheel_lights.json": wheel_lights, "jackpot_pot.json": jackpot_pot}
 FILES.update(PYRAMID_MAP_FILES)
+FILES.update(REWARD_PANEL_FILES)
 
 
 def main():

@@ -1,5 +1,5 @@
-// The daily rewards' packaged animation data: each file loads, has every animation and state the wheels
-// and the jackpot play, and draws only art the game has.
+// The daily rewards' packaged animation data: each file loads, has every animation and state the wheels,
+// the jackpot and the reward panels play, and draws only art the game has.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +17,12 @@ TEST(RewardAnimations, TheSkeletonsHaveTheirAnimationsAndDrawOnlyKnownArt) {
         std::vector<const char*> animations;
         std::size_t slots;
     };
-    const Case cases[] = {{"anim/wheel_lights", {"idle", "spin"}, 16},
-                          {"anim/jackpot_pot", {"idle", "win"}, 8}};
+    const Case cases[] = {
+        {"anim/wheel_lights", {"idle", "spin"}, 16}, {"anim/jackpot_pot", {"idle", "win"}, 8},
+        {"anim/free_joker", {"idle", "ready"}, 5},   {"anim/task_stamp", {"stamp", "done"}, 8},
+        {"anim/task_light", {"shine"}, 11},          {"anim/task_trail", {"trail"}, 5},
+        {"anim/task_burst", {"burst"}, 11},          {"anim/store_badge", {"idle"}, 11},
+        {"anim/store_piggy", {"idle", "fill"}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resource);
         const auto data = engine::SkeletonData::Load(c.resource);
