@@ -6,6 +6,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/panels/panel_links.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/panels/ui_manager.h"
 #include "foundation/scene/scene_mngr.h"
 #include "levelscene/decorations/squash.h"
@@ -39,12 +40,12 @@ void MainScene::PlayGame() {
 
 void MainScene::MoreGame() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(SoundName::button_taped);
-    // Our own more-games page once its list is loaded; until then the host's page.
+    // Our own more-games panel once its list is loaded; until then the host's page.
     if (AdManager::isMoreGamesLoaded) {
-        UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames);
-        return;
+        if (PanelManager* panels = PanelManager::instance()) panels->EnterPanel(PanelType::MoreGame);
+    } else {
+        SystemPorting::OpenMore();
     }
-    SystemPorting::OpenMore();
     SystemPorting::onOpenMore.Raise();
 }
 

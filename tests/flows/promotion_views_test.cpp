@@ -254,6 +254,34 @@ TEST_F(PromotionViews, TheSettingsMoreGamesButtonOpensOurPageAndItsCountOpensThe
     EXPECT_TRUE(PanelOpen("UISetting"));
 }
 
+TEST_F(PromotionViews, TheTitlesMoreGamesButtonAsksTheHostUntilTheListIsLoadedThenOpensOurPanel) {
+    ServeLists();
+    world.store().SetInt("IsTalk", 1);
+    world.Start();  // a first start opens on the title
+    int raised = 0;
+    const engine::Connection counted = SystemPorting::onOpenMore.Connect([&raised] { ++raised; });
+    ASSERT_FALSE(AdManager::isMoreGamesLoaded);
+    ASSERT_TRUE(world.StepUntil([this] { return world.Find("MoreGameButton") != nullptr; }));
+    world.Advance(1.5);  // the title's buttons have popped in
+    world.host().Clear();
+    ASSERT_TRUE(world.TapObject("MoreGameButton"));
+    EXPECT_EQ(world.host().codes(), (std::vector<std::int32_t>{SystemPorting::kOpenMore}));
+    EXPECT_TRUE(world.ActivePanels().empty());
+    EXPECT_EQ(raised, 2);  // by the host's request and by the button
+
+    // Levels opened as by play: the lists load as they unlock, the more-games list last.
+    LevelDataManagerCV::Instance().SetOpenLevelsCount(4);
+    LevelDataManagerCV::Instance().actionOpenLevelChanged();
+    ASSERT_TRUE(world.StepUntil([] { return AdManager::isMoreGamesLoaded; }));
+    world.host().Clear();
+    ASSERT_TRUE(world.TapObject("MoreGameButton"));
+    world.Advance(0.8);
+    EXPECT_TRUE(world.host().codes().empty());
+    EXPECT_EQ(world.ActivePanels(), (std::vector<std::string>{"MoreGame"}));
+    EXPECT_EQ(raised, 3);
+    Shot("title_more_game_panel");
+}
+
 TEST(MoreCardsColourTest, TheFiveCardsButtonWearsTheDrawnGroupsLookAndEachTapSendsItsEvent) {
     struct Case {
         int group;
