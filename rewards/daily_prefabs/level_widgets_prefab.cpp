@@ -118,7 +118,8 @@ GameObject& BuildLevelTask(GameObject& level, Vec2 at) {
     // The halo of a finished task: the glow breathes and sparkles run round the rim.
     GameObject& light =
         Figure(card, "Light", "anim/task_light", "shine", {kSize.x + 40, kSize.y + 40}, {0, 0}).gameObject();
-    Picture(card, "level/tile", palette::kCream);
+    // The tile on a child of its own, so that the halo above lies behind it.
+    Picture(Child(card, "Tile", kSize, {0, 0}), "level/tile", palette::kCream);
     auto* task = card.AddComponent<LevelTask>();
     task->taskCanvas = engine::Handle<engine::Canvas>(canvas);
     task->effectLight = engine::Handle<GameObject>(&light);

@@ -465,7 +465,7 @@ RIM_SPARKS = 10
 
 def rim_point(t):
     """A point on the card's rim, t from 0 to 1 once round it."""
-    w, h = CARD_W / 2 + 6, CARD_H / 2 + 6
+    w, h = CARD_W / 2 + 12, CARD_H / 2 + 12
     perimeter = 4 * (w + h)
     d = (t % 1) * perimeter
     for (x0, y0, x1, y1) in [(-w, h, w, h), (w, h, w, -h), (w, -h, -w, -h), (-w, -h, -w, h)]:
@@ -480,8 +480,8 @@ def rim_point(t):
 def task_light():
     bones = [{"name": "root"}]
     slots = [{"name": "glow", "bone": "root", "order": 0, "color": "ffc933ff",
-              "part": {"shape": "sprite", "sprite": "level/stop/glow", "width": CARD_W + 40,
-                       "height": CARD_H + 40}}]
+              "part": {"shape": "sprite", "sprite": "rewards/fx/glow", "width": CARD_W + 110,
+                       "height": CARD_H + 110}}]
     period = 1.6
     anim_slots = {"glow": {"alpha": [key(0, value=0.7, curve=EASE), key(0.8, value=1, curve=EASE),
                                      key(period, value=0.7)]}}
@@ -489,7 +489,7 @@ def task_light():
     for k in range(RIM_SPARKS):
         x, y = rim_point(k / RIM_SPARKS)
         bones.append({"name": f"spark{k}", "parent": "root", "x": x, "y": y})
-        slots.append({"name": f"spark{k}", "bone": f"spark{k}", "order": 1, "color": "ffffff00",
+        slots.append({"name": f"spark{k}", "bone": f"spark{k}", "order": 1, "color": "ffe06600",
                       "part": {"shape": "sprite", "sprite": SPARK, "width": 34, "height": 34}})
         # The sparkles light one after another round the rim, two at a time on opposite sides.
         half = RIM_SPARKS // 2
