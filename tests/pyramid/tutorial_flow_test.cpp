@@ -102,23 +102,13 @@ TEST_F(PyramidTutorial, LevelTenTeachesOnItsFirstPlayOnly) {
     EXPECT_EQ(Tappable().size(), board().tableCardList().size() + board().handCardList().size());
 }
 
-// Level 17's lesson on a small table: the first draw (an Ace) is parked, the Six drawn after it takes the
-// last card (a Seven), the Ace comes back and takes the Two at count - 4.
-std::string SaveSlotLesson() {
-    return "<LevelData><handCardCount>6</handCardCount><bossCardCount>0</bossCardCount>"
-           "<isUseSave>1</isUseSave><targetScore>1000</targetScore><targetCombo>0</targetCombo>"
-           "<kelpMax>0</kelpMax><mapSize>2,2,10</mapSize>"
-           "<map>0,0,0,0,4,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0, 0,0,0,0,0,0,0,0,0,0, 1,0,1,0,1,0,1,0,1,0</map>"
-           "<cardPos></cardPos><cardAngle></cardAngle><fixedCard>0,5|9,1,11,11,9,6</fixedCard></LevelData>";
-}
-
 TEST_F(PyramidTutorial, LevelSeventeenParksTakesFetchesAndTakes) {
     // A player who met the blue cards on level 12 already.
     ASSERT_TRUE(world.EnterLevelScene());
     engine::PlayerPrefs::SetInt("BlueTip", 1);
     engine::PlayerPrefs::SetInt("BlueTipStage", 12);
-    LayoutDownload::mapData[17] = *EncryptData::EncryptString(SaveSlotLesson(), CipherKeys::LayoutKey());
-    ASSERT_TRUE(pyramid.Enter(17, 10));  // offset 0
+    // The shipped level as it is dealt: its lesson runs all four steps.
+    ASSERT_TRUE(pyramid.Enter(17, pyramidgen::DealSeed(17)));
     world.Advance(0.4);
     ASSERT_TRUE(game().isTiping);
     // 1: park the waste top; the hand points at the slot and the table waits.
@@ -150,9 +140,11 @@ TEST_F(PyramidTutorial, LevelSeventeenParksTakesFetchesAndTakes) {
     EXPECT_EQ(game().currentTipStep, 4);
     EXPECT_EQ(Tappable(), std::vector<int>{card});
     pyramid.TapCard(card, 0.6);
+    ASSERT_EQ(board().PileOf(card), pyramid::Pile::Used);
     EXPECT_FALSE(game().isTiping);
     EXPECT_TRUE(board().canSave);
     EXPECT_FALSE(tips().maskShown());
+    EXPECT_EQ(Tappable().size(), board().tableCardList().size() + board().handCardList().size());
 }
 
 TEST_F(PyramidTutorial, LevelThirtyFourExplainsTheComboGoalUntilATapAndEndsWithTheNextTake) {
@@ -199,9 +191,9 @@ TEST_F(PyramidTutorial, TheBlueHintBelongsToTheFirstLevelWithBlueCards) {
     EXPECT_FALSE(tips().maskShown());
     EXPECT_EQ(tips().goalSlots[pyramid::TipManager::kGoldSlot]->sortingLayerName(), "Default");
 
-    // Level 17 has blue cards too, but the hint stays with level 12, where it shows on every play.
-    engine::PlayerPrefs::SetInt("EnterLevel17Count", 0);
-    ASSERT_TRUE(pyramid.Enter(17, pyramidgen::DealSeed(17)));
+    // Level 22 has blue cards too, but the hint stays with level 12, where it shows on every play.
+    engine::PlayerPrefs::SetInt("EnterLevel22Count", 0);
+    ASSERT_TRUE(pyramid.Enter(22, pyramidgen::DealSeed(22)));
     world.Advance(1);
     EXPECT_EQ(tips().blueTipPage(), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BlueTipStage", 0), 12);

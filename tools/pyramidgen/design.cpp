@@ -1,6 +1,7 @@
 #include "tools/pyramidgen/design.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -74,9 +75,22 @@ int Introduces(int level) {
     return -1;
 }
 
+// Whether the card in slot `under` lies covered by any card of `slots` but the ones in `gone`.
+bool CoveredExcept(const std::vector<Slot>& slots, int under, const std::vector<int>& gone) {
+    const Slot& a = slots[static_cast<std::size_t>(under)];
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        const Slot& b = slots[static_cast<std::size_t>(i)];
+        if (b.layer > a.layer && std::abs(b.row - a.row) <= 1 && std::abs(b.column - a.column) <= 1 &&
+            std::find(gone.begin(), gone.end(), i) == gone.end())
+            return true;
+    }
+    return false;
+}
+
 struct Attempt {
     pyramid::Layout layout;
     std::string note;
+    bool usable = true;
 };
 
 Attempt Build(int level, std::mt19937& rng) {
@@ -86,6 +100,8 @@ Attempt Build(int level, std::mt19937& rng) {
     int peaks = level <= 5 ? 2 : roll(1, 3);
     int height = level <= 5 ? 3 : std::min(5, 3 + roll(0, 1 + level / 150));
     // At most 18 columns: the table keeps a readable size on a phone.
+    // Level 17's lesson takes a card off the top layer's far end: with one peak it would lie covered.
+    if (level == 17) peaks = std::max(peaks, 2);
     if (peaks == 3) height = 3;
     if (peaks == 2) height = std::min(height, 4);
     if (peaks == 1) height = std::max(height, 4);
@@ -242,7 +258,9 @@ Attempt Build(int level, std::mt19937& rng) {
     if (level == 17) {
         const int h1 = deal.hand[1] == 1000 ? (deal.hand[1] = 5) : deal.hand[1];
         deal.table[static_cast<std::size_t>(n - 1)] = (h1 + 1) % 13;
-        deal.table[static_cast<std::size_t>(n - 4)] = (h0 + 12) % 13;
+        // Its last step takes the card four from the end once the last card has gone, on the fetched card.
+        deal.table[static_cast<std::size_t>(n - 5)] = (h0 + 12) % 13;
+        a.usable = !CoveredExcept(slots, n - 5, {n - 1});
     }
     if (deal.hand[0] == 1000) deal.hand[0] = 3;
     // Bonus cards lie in the draw pile, never on top: the level's first draw is the start sequence's.
@@ -270,6 +288,7 @@ std::optional<DesignedLevel> DesignLevel(int level) {
         std::mt19937 rng(static_cast<std::uint32_t>(level) * 7919u +
                          static_cast<std::uint32_t>(attempt) * 104729u);
         Attempt a = Build(level, rng);
+        if (!a.usable) continue;
         // Every level has a gold card to collect: the goal that ends it.
         if (a.layout.targetCard < 1) continue;
         const std::optional<Line> line = Solve(a.layout, level, DealSeed(level), 20000);

@@ -107,7 +107,7 @@ TEST(ShippedTutorials, AreDealtForTheirScripts) {
         auto [layout, board] = deal(10);
         EXPECT_EQ(board.Tap(board.tableCardList().back()), pyramid::TapResult::Taken);
     }
-    // Level 17: park, take the last table card, fetch, take the card four from the end.
+    // Level 17: park, take the last table card, fetch, take the card that is then four from the end.
     {
         auto [layout, board] = deal(17);
         ASSERT_TRUE(layout.UsesSave());
@@ -115,7 +115,7 @@ TEST(ShippedTutorials, AreDealtForTheirScripts) {
         ASSERT_EQ(board.TapSaveSlot(), pyramid::TapResult::Parked);
         ASSERT_EQ(board.Tap(table.back()), pyramid::TapResult::Taken);
         ASSERT_EQ(board.TapSaveSlot(), pyramid::TapResult::Fetched);
-        EXPECT_EQ(board.Tap(table[table.size() - 4]), pyramid::TapResult::Taken);
+        EXPECT_EQ(board.Tap(table[table.size() - 5]), pyramid::TapResult::Taken);
     }
     // Level 34: the combo hint's level has a combo goal.
     EXPECT_GT(deal(34).first.targetCombo, 0);
