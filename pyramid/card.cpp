@@ -4,7 +4,11 @@
 #include <array>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "foundation/art/art_library.h"
 #include "pyramid/layout/cell_codes.h"
 
@@ -84,17 +88,137 @@ std::string Card::Overlay2Art(const CardState& s) {
 
 void Card::Show(const CardState& s, int order) {
     order_ = order;
+    shown_ = s;
+    hasShown_ = true;
+    const bool backSide = ShowsBack();
+    // A flying card with its shadow draws two steps higher, the shadow in between.
+    const int lifted = order + (isShowShadow_ ? 2 : 0);
     const engine::Color tint = s.isPressed ? kCovered : engine::Color::White();
-    Set(back, s.isBack ? BackArt(s) : "", order, tint);
-    Set(face, s.isBack ? "" : FaceArt(s), order, tint);
-    Set(mark, s.isBack ? "" : MarkArt(s), order + 1, tint);
-    Set(overlay, OverlayArt(s), order + 2, tint);
-    Set(overlay2, s.isBack ? "" : Overlay2Art(s), order + 3, tint);
+    Set(back, backSide ? BackArt(s) : "", lifted, tint);
+    Set(face, backSide ? "" : FaceArt(s), lifted, tint);
+    Set(mark, backSide ? "" : MarkArt(s), lifted + 1, tint);
+    Set(overlay, OverlayArt(s), lifted + 2, tint);
+    Set(overlay2, backSide ? "" : Overlay2Art(s), lifted + 3, tint);
+    if (shadow) shadow->SetSortingOrder(order + 1);
+}
+
+bool Card::ShowsBack() const {
+    if (held == Side::Back) return true;
+    if (held == Side::Face) return false;
+    return shown_.isBack;
+}
+
+void Card::Reshow() {
+    if (hasShown_) Show(shown_, order_);
+}
+
+void Card::HalfTurn(float delay, float seconds, Side from, std::function<void()> onTurned) {
+    engine::TweenManager& tweens = engine::TweenManager::Of(gameObject().scene());
+    tweens.Kill(*this);
+    held = from;
+    Reshow();
+    turning_ = true;
+    const int serial = ++turnSerial_;
+    const float half = std::max(0.0f, seconds) * 0.5f;
+    const engine::Handle<Card> self(this);
+    const auto angle = [self] { return self ? self->transform().localEulerAngles().y : 0.0f; };
+    const auto setAngle = [self](float y) {
+        if (!self) return;
+        engine::Vec3 e = self->transform().localEulerAngles();
+        e.y = y;
+        self->transform().SetLocalEulerAngles(e);
+    };
+    // Edge on at the middle, where the other side comes round; the second half turns it back into view
+    // from the other edge, so neither side is ever seen mirrored.
+    tweens.To<float>(angle, setAngle, -90.0f, half)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(std::max(0.0f, delay))
+        .SetTarget(*this)
+        .OnComplete([self, serial, angle, setAngle, half, onTurned] {
+            if (!self || self->turnSerial_ != serial) return;
+            self->held = Side::State;
+            self->Reshow();
+            setAngle(90.0f);
+            engine::TweenManager::Of(self->gameObject().scene())
+                .To<float>(angle, setAngle, 0.0f, half)
+                .SetEase(engine::Ease::Linear)
+                .SetTarget(*self)
+                .OnComplete([self, serial, setAngle, onTurned] {
+                    if (!self || self->turnSerial_ != serial) return;
+                    setAngle(0.0f);
+                    self->turning_ = false;
+                    if (onTurned) onTurned();
+                });
+        });
+}
+
+void Card::ShowShadow(bool show) {
+    if (show == isShowShadow_) return;
+    isShowShadow_ = show;
+    if (shadow) {
+        engine::GameObject& s = shadow->gameObject();
+        if (show) {
+            // It leaves the card so that it lies flat on what the card flies over.
+            s.SetParent(gameObject().parent(), false);
+            s.SetActive(true);
+            FollowShadow();
+        } else {
+            s.SetActive(false);
+            s.SetParent(&gameObject(), false);
+            s.transform().SetLocalPosition({0, 0, 0});
+            s.transform().SetLocalEulerAngles({0, 0, 0});
+            s.transform().SetLocalScale({kArtScale, kArtScale, 1});
+        }
+    }
+    Reshow();
+}
+
+void Card::FollowShadow() {
+    if (!shadow || !isShowShadow_) return;
+    engine::Transform& card = transform();
+    engine::Transform& s = shadow->transform();
+    const engine::Vec3 scale = card.localScale();
+    s.SetLocalPosition(card.localPosition() + engine::Vec3{kShadowOffset, -kShadowOffset, 0.05f});
+    s.SetLocalEulerAngles(card.localEulerAngles());
+    s.SetLocalScale({scale.x * kArtScale, scale.y * kArtScale, 1});
+}
+
+void Card::LateUpdate() {
+    if (!isShowShadow_) return;
+    // The shadow belongs to a flight: once the card rests, it goes whoever stopped the flight.
+    if (!engine::IsTweening(transform()))
+        ShowShadow(false);
+    else
+        FollowShadow();
+}
+
+void Card::OnDisable() {
+    // A card put away mid-flight takes its shadow out of sight (it comes back under the card next time).
+    if (!isShowShadow_) return;
+    isShowShadow_ = false;
+    if (engine::GameObject* s = shadowObject_.Get()) s->SetActive(false);
+}
+
+void Card::OnDestroy() {
+    engine::GameObject* s = shadowObject_.Get();
+    if (s && s->parent() != &gameObject()) engine::Destroy(s);
+}
+
+void Card::ResetView() {
+    engine::TweenManager::Of(gameObject().scene()).Kill(*this);
+    ++turnSerial_;
+    turning_ = false;
+    held = Side::State;
+    engine::Vec3 e = transform().localEulerAngles();
+    e.y = 0;
+    transform().SetLocalEulerAngles(e);
+    ShowShadow(false);
+    Reshow();
 }
 
 void Card::SetName(const std::string& sortingLayer) {
     layer_ = sortingLayer;
-    for (engine::SpriteRenderer* part : {back, face, mark, overlay, overlay2})
+    for (engine::SpriteRenderer* part : {back, face, mark, overlay, overlay2, shadow})
         if (part) part->SetSortingLayerName(sortingLayer);
 }
 
@@ -106,6 +230,10 @@ Card& Card::Create(engine::GameObject& parent) {
     card->mark = Part(*root, "Mark");
     card->overlay = Part(*root, "Overlay");
     card->overlay2 = Part(*root, "Overlay2");
+    card->shadow = Part(*root, "Shadow");
+    card->shadow->sprite = ArtLibrary::Get("pyramid/card_shadow");
+    card->shadow->gameObject().SetActive(false);
+    card->shadowObject_ = &card->shadow->gameObject();
     return *card;
 }
 

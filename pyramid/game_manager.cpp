@@ -321,5 +321,6 @@ void GameManager::NotifyStartTipFinish() {
     canTouch = true;
     SetCanTouchUI(true);
     AfterMove(pyramid::TapResult::Drawn);
+    if (!board_.usedCardList().empty()) DrawToWaste(board_.usedCardList().back());
     UnLockTool();
 }

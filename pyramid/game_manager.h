@@ -25,6 +25,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -64,8 +65,13 @@ class GameManager : public PyramidController {
     bool UnDo() override;
     int GoldCardsLeft() const override;
 
-    // The level-won sequence; nothing once the level is over.
+    // The level-won sequence; nothing once the level is over. It opens with the won banner.
     void Pass();
+    // The won banner: the mask dims the screen while the ribbon with the level and "Completed" stands
+    // in view for 3 s; then both go.
+    engine::Routine ShowPassTip();
+    static constexpr float kPassTipAway = 3000;  // the banner's place out of sight
+    static constexpr float kPassTipAt = 75;      // and in view
     // The more-cards offer of a level with no move left.
     void AddMove();
     // The end check after a move, and what it decides.
@@ -158,6 +164,10 @@ class GameManager : public PyramidController {
     // A reward that will bring cards holds the end check's verdict on a stuck table until it has.
     void HoldEndCheck();
     void ReleaseEndCheck();
+    // A puff of dust for a second at `position` (the world root's units), from a pool of them: where a
+    // drawn card lands and where a card has turned over.
+    void ShowDust(engine::Vec3 position);
+    std::size_t dustPoolSize() const { return dustPool_.size(); }
     // Cards left in the draw pile, -1 before the first deal.
     int GetHandCardCount() const;
 
@@ -178,6 +188,9 @@ class GameManager : public PyramidController {
     engine::Handle<StartTip> startTip;            // the level-start banner
     engine::Handle<engine::GameObject> ufo;       // the UFO that brings the UFO joker
     engine::Handle<engine::GameObject> ufoLight;
+    engine::Handle<engine::GameObject> passTip;  // the won banner, and the mask under it
+    engine::Handle<engine::Image> passTipMask;
+    engine::Handle<engine::Text> passTipLevel, passTipWords;
     engine::Handle<engine::Text> textScore, textTarget, textGold, textBlue, textCombo, textHand, textBoss,
         textLevel, textStreak, textUndoPrice;
 
@@ -191,6 +204,8 @@ class GameManager : public PyramidController {
     engine::Routine CollectHandOnEnd();
     engine::Routine ShowPassFirework();
     void RiseAndFade(int cardId, float rise, float seconds);
+    // The glint over the draw pile while it is counted (the effects holder's template).
+    void SweepDrawPile(float seconds);
     void AddEndBonus(int points);
     bool passing_ = false;  // the pass bonuses are being counted
     engine::Routine FailSequence();
@@ -222,7 +237,8 @@ class GameManager : public PyramidController {
     engine::Routine UFOCardAni(int cardId, float delay);
     void RecordCombo(int combo);
     void CantPickCard(int cardId);
-    void FlyToWaste(int cardId, bool gold);
+    void FlyToWaste(int cardId, bool gold, bool shadow);
+    void TurnUp(pyramid::Card& view);
     void DrawToWaste(int cardId);
     void ShowMissed(const std::vector<int>& takeable);
     void CountTaskCard(int cardId, int delta);
@@ -265,6 +281,8 @@ class GameManager : public PyramidController {
     bool starsRecorded_ = false;
     bool dealing_ = false;  // the deal's flights own the cards' movements
     int ufoCard_ = -1;      // the UFO joker while it waits for its flight
+    std::vector<engine::Handle<engine::GameObject>> dustPool_;
+    int dustSerial_ = 0;
     engine::Connection playScreenStarted_;
 
     static inline engine::Handle<GameManager> instance_;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/routine.h"
@@ -19,13 +21,21 @@
 #include "foundation/data/level_data_manager.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/panels/ui_manager.h"
+#include "localisation/multi_language.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
 
 namespace {
 
+constexpr int kTextLevel = 89;
+constexpr int kTextCompleted = 125;
+
 void PlaySound(SoundName name) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(name);
+}
+
+void SetText(const engine::Handle<engine::Text>& handle, const std::string& text) {
+    if (engine::Text* t = handle.Get()) t->SetText(text);
 }
 
 // One firework over the table: five coloured bursts that open one after another, gone after 5 s.
@@ -162,6 +172,7 @@ engine::Routine GameManager::CollectHandOnEnd() {
         views_[static_cast<std::size_t>(hand[static_cast<std::size_t>(i)])]->gameObject().SetActive(false);
     if (n > 0) {
         const float t = std::max(0.12f * static_cast<float>(n), 1.0f);
+        SweepDrawPile(t);
         RiseAndFade(hand.back(), 2, t);
         EffectManager* effects = EffectManager::instance();
         for (int i = 0; i < n; ++i) {
@@ -184,6 +195,54 @@ engine::Routine GameManager::CollectHandOnEnd() {
     if (board_.savedCard() >= 0)
         views_[static_cast<std::size_t>(board_.savedCard())]->gameObject().SetActive(false);
     recycled_ = true;
+}
+
+void GameManager::SweepDrawPile(float seconds) {
+    EffectManager* effects = EffectManager::instance();
+    engine::GameObject* root = world.Get();
+    if (!effects || !root || effects->passGameHandEffect.empty()) return;
+    engine::GameObject* sweep =
+        engine::Prefabs::Instantiate(effects->passGameHandEffect, root->scene(), root);
+    if (!sweep) return;
+    // Zigzagging up over the pile while its cards are counted, gone where it ends.
+    constexpr engine::Vec3 kStart{1.2f, -11, -2};
+    sweep->transform().SetLocalPosition(kStart);
+    const engine::Handle<engine::GameObject> held(sweep);
+    engine::DoLocalPath(
+        sweep->transform(),
+        {kStart, {-1.8f, -10, -2}, {1.2f, -9, -2}, {-1.8f, -8, -2}, {1.2f, -7.5f, -2}, {-1.8f, -7, -2}},
+        seconds, engine::PathType::CatmullRom)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([held] {
+            if (engine::GameObject* s = held.Get()) engine::Destroy(s);
+        });
+}
+
+engine::Routine GameManager::ShowPassTip() {
+    engine::GameObject* banner = passTip.Get();
+    engine::Image* mask = passTipMask.Get();
+    if (!banner || !mask) co_return;
+    SetText(passTipLevel, MultiLanguage::GetLanguageStringById(kTextLevel) + " " + std::to_string(level_));
+    SetText(passTipWords, MultiLanguage::GetLanguageStringById(kTextCompleted));
+    engine::RectTransform& rect = engine::RectTransform::Of(*banner);
+    banner->SetActive(true);
+    mask->gameObject().SetActive(true);
+    mask->SetColor(engine::Color(0, 0, 0, 0));
+    rect.SetAnchoredPosition({0, kPassTipAway});
+    co_await engine::Wait(0.2f);
+    engine::DoFade(*mask, 0.5f, 0.2f);
+    rect.SetAnchoredPosition({0, kPassTipAt});
+    // The ribbon bounds in and its burst of light turns slowly behind it.
+    banner->transform().SetLocalScale({0.4f, 0.4f, 1});
+    engine::DoScale(banner->transform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack);
+    if (engine::GameObject* burst = banner->FindChild("Burst"))
+        engine::DoLocalRotateBy(burst->transform(), {0, 0, -60}, 3.0f).SetEase(engine::Ease::Linear);
+    co_await engine::Wait(3.0f);
+    if (!passTip.Get() || !passTipMask.Get()) co_return;
+    banner->SetActive(false);
+    engine::DoFade(*mask, 0.0f, 0.2f);
+    co_await engine::Wait(0.2f);
+    if (engine::Image* m = passTipMask.Get()) m->gameObject().SetActive(false);
 }
 
 engine::Routine GameManager::ShowPassFirework() {

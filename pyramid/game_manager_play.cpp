@@ -11,7 +11,9 @@
 #include "engine/storage/preference_store.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
@@ -154,6 +156,9 @@ void GameManager::TapCard(int cardId) {
         pile == pyramid::Pile::Hand ? board_.HaveCardToPick() : std::vector<int>{};
     const int comboBefore = board_.currentCombo;
     const bool gold = board_.card(cardId).isGold;
+    const pyramid::CardType kind = board_.card(cardId).cardType;
+    const bool plainTake = kind == pyramid::CardType::Normal || kind == pyramid::CardType::Joker ||
+                           kind == pyramid::CardType::Bandage;
     tipPlainTake_ = TipPlainTake(cardId);
     const pyramid::TapResult result = board_.Tap(cardId, clock_);
     switch (result) {
@@ -181,11 +186,11 @@ void GameManager::TapCard(int cardId) {
     }
     AfterMove(result);
     if (result == pyramid::TapResult::Taken || result == pyramid::TapResult::BossPlayed)
-        FlyToWaste(cardId, gold);
+        FlyToWaste(cardId, gold, result == pyramid::TapResult::Taken && plainTake);
     if (result == pyramid::TapResult::Drawn) DrawToWaste(cardId);
 }
 
-void GameManager::FlyToWaste(int cardId, bool gold) {
+void GameManager::FlyToWaste(int cardId, bool gold, bool shadow) {
     pyramid::Card* view = views_[static_cast<std::size_t>(cardId)];
     if (!view || board_.PileOf(cardId) != pyramid::Pile::Used) return;
     engine::Transform& t = view->transform();
@@ -193,8 +198,14 @@ void GameManager::FlyToWaste(int cardId, bool gold) {
     const engine::Vec3 end = RestingPlace(cardId, order);
     const engine::Vec3 from = t.localPosition();
     engine::DoKill(t);
-    // One hop onto the waste pile, turning twice on the way towards it.
-    engine::DoLocalJump(t, end, std::max(1.0f, from.y + 2.5f - end.y) * 0.5f, 1, kTakeSeconds);
+    // One hop onto the waste pile, turning twice on the way towards it; a plain take casts its shadow
+    // on the table while it flies.
+    const engine::Handle<pyramid::Card> flying(view);
+    if (shadow) view->ShowShadow(true);
+    engine::DoLocalJump(t, end, std::max(1.0f, from.y + 2.5f - end.y) * 0.5f, 1, kTakeSeconds)
+        .OnComplete([flying] {
+            if (flying) flying->ShowShadow(false);
+        });
     engine::DoScale(t, {1.1f, 1.1f, 1}, kTakeSeconds);
     engine::DoLocalRotateBy(t, {0, 0, from.x >= end.x ? 720.0f : -720.0f}, kTakeSeconds);
     if (!gold) return;
@@ -223,10 +234,84 @@ void GameManager::DrawToWaste(int cardId) {
     const engine::Vec3 end = RestingPlace(cardId, order);
     const engine::Vec3 from = t.localPosition();
     engine::DoKill(t);
-    // Over a low curve through the middle of the way, the card passing above the piles.
+    // Over a low curve through the middle of the way, the card passing above the piles; a puff of dust
+    // where it lands.
     const engine::Vec3 mid{(from.x + end.x) * 0.5f, (from.y + end.y) * 0.5f + 0.8f, end.z - 1};
-    engine::DoLocalPath(t, {mid, end}, kMoveSeconds, engine::PathType::CatmullRom);
+    engine::DoLocalPath(t, {mid, end}, kMoveSeconds, engine::PathType::CatmullRom).OnComplete([this] {
+        ShowDust({usedPos.x, usedPos.y, 0});
+    });
     engine::DoScale(t, {1.1f, 1.1f, 1}, kMoveSeconds);
+    // The drawn card turns face up on the way; with see-next it lay face up already, and the new top of
+    // the draw pile turns instead.
+    if (!board_.canSeeNext) {
+        view->HalfTurn(0.1f, 0.2f, pyramid::Card::Side::Back);
+    } else if (!board_.handCardList().empty()) {
+        if (pyramid::Card* next = views_[static_cast<std::size_t>(board_.handCardList().back())])
+            next->HalfTurn(0.1f, 0.2f, pyramid::Card::Side::Back);
+    }
+}
+
+void GameManager::TurnUp(pyramid::Card& view) {
+    // Cards freed by one move turn one after another, 0.1 s apart, each with a little lift and a puff of
+    // dust once it is over.
+    const auto& turned = board_.turnedUp();
+    const auto at = std::find(turned.begin(), turned.end(), view.cardId);
+    const float stagger = 0.1f * static_cast<float>(at == turned.end() ? 0 : at - turned.begin());
+    engine::Transform& t = view.transform();
+    const engine::Vec3 scale = t.localScale();
+    auto lift = engine::Tween::Sequence();
+    lift.AppendInterval(stagger)
+        .Append(engine::DoScale(t, scale + engine::Vec3{0.175f, 0.175f, 0}, 0.15f)
+                    .SetEase(engine::Ease::InOutQuad))
+        .Append(engine::DoScale(t, scale, 0.15f).SetEase(engine::Ease::InOutQuad));
+    const engine::Handle<pyramid::Card> held(&view);
+    view.HalfTurn(stagger + 0.15f, 0.2f, pyramid::Card::Side::Back, [this, held] {
+        if (held)
+            ShowDust(
+                engine::Vec3{held->transform().localPosition().x, held->transform().localPosition().y, 0});
+    });
+}
+
+void GameManager::ShowDust(engine::Vec3 position) {
+    engine::GameObject* root = world.Get();
+    if (!root) return;
+    engine::GameObject* dust = nullptr;
+    while (!dust && !dustPool_.empty()) {
+        dust = dustPool_.back().Get();
+        dustPool_.pop_back();
+    }
+    if (!dust) {
+        dust = root->CreateChild("Dust");
+        auto* art = dust->AddComponent<engine::SpriteRenderer>();
+        art->sprite = ArtLibrary::Get("board/dust");
+        art->SetSortingLayerName("Card");
+        art->SetSortingOrder(7400);
+    }
+    // A low cloud along the card's bottom edge, spreading and fading over its second.
+    engine::Transform& t = dust->transform();
+    engine::DoKill(t);
+    t.SetLocalPosition(position + engine::Vec3{0, -1.7f, -0.6f});
+    t.SetLocalScale({pyramid::Card::kArtScale * 0.7f, pyramid::Card::kArtScale * 0.6f, 1});
+    auto* art = dust->GetComponent<engine::SpriteRenderer>();
+    art->color = engine::Color::White();
+    dust->SetActive(true);
+    engine::DoScale(t, {pyramid::Card::kArtScale * 1.3f, pyramid::Card::kArtScale, 1}, 1.0f)
+        .SetEase(engine::Ease::OutCubic);
+    const engine::Handle<engine::SpriteRenderer> fade(art);
+    engine::Tween::To<float>([fade] { return fade ? fade->color.a : 0.0f; },
+                             [fade](float a) {
+                                 if (fade) fade->color.a = a;
+                             },
+                             0.0f, 1.0f)
+        .SetEase(engine::Ease::InQuad)
+        .SetTarget(t);
+    const engine::Handle<engine::GameObject> back(dust);
+    Invoke("Dust" + std::to_string(++dustSerial_), 1.0f, [this, back] {
+        if (engine::GameObject* d = back.Get()) {
+            d->SetActive(false);
+            dustPool_.push_back(back);
+        }
+    });
 }
 
 void GameManager::CantPickCard(int cardId) {
@@ -367,6 +452,8 @@ void GameManager::Pass() {
     canTouchUI = false;
     if (Avatar* avatar = Avatar::Instance()) avatar->DoSmile4(false);
     if (PanelLinks::showBottomAds) PanelLinks::showBottomAds();
+    // The banner tells the player the level is won while the table's bonuses start to count.
+    StartCoroutine(ShowPassTip());
     StartCoroutine(PassSequence());
 }
 
@@ -450,7 +537,15 @@ void GameManager::Refresh(bool immediate) {
         view->gameObject().SetActive(pile != pyramid::Pile::None && !recycled_);
         pyramid::CardState shown = board_.card(view->cardId);
         if (pile == pyramid::Pile::Hand && shown.isBack) shown.isPressed = false;
+        // A table card that has just turned face up (nothing covers it any more) turns over.
+        const bool turnsUp = pile == pyramid::Pile::Table && view->held == pyramid::Card::Side::State &&
+                             view->ShowsBack() && !shown.isBack && view->gameObject().activeSelf();
+        // A drawn card that an undo puts back on the draw pile turns face down on its way.
+        const bool turnsDown = pile == pyramid::Pile::Hand && view->held == pyramid::Card::Side::State &&
+                               !view->ShowsBack() && shown.isBack && view->gameObject().activeSelf();
         view->Show(shown, order);
+        if (turnsUp) TurnUp(*view);
+        if (turnsDown) view->HalfTurn(0.1f, 0.2f, pyramid::Card::Side::Face);
         const float scale = pile == pyramid::Pile::Table ? tableScale_ : 1.1f;
         engine::Transform& t = view->transform();
         // The deal's flights and the UFO's drop place their cards themselves.

@@ -108,6 +108,10 @@ void GameManager::DealViews() {
         engine::DoScale(t, {endScale, endScale, 1}, flight).SetDelay(delay);
         engine::DoLocalRotate(t, {0, 0, 0}, flight - 0.2f).SetDelay(delay + 0.2f);
         engine::DoPunchRotation(t, {0, 0, top ? 15.0f : -15.0f}, 1.0f, 6, 1).SetDelay(delay + flight);
+        // Every card flies in on its back; one the layout deals face up turns over once it has settled.
+        view->ResetView();
+        if (board_.card(table[i]).cellCode % 2 != 0)
+            view->HalfTurn(delay + flight + 1.0f, 0.3f, pyramid::Card::Side::Back);
     }
     // The draw pile slides in from the left, one card after another.
     const auto& hand = board_.handCardList();

@@ -1,5 +1,6 @@
 // The pyramid mode's own card overlays: the chain of four links with its count, the kelp with its level,
-// the leaf that brings five cards, the red, blue and candy bonus marks, and the save slot's frame.
+// the leaf that brings five cards, the red, blue and candy bonus marks, the save slot's frame, a flying
+// card's shadow and the glint over the draw pile at a level's end.
 #include "foundation/art/art_library.h"
 #include "foundation/art/art_recipes.h"
 #include "foundation/art/palette.h"
@@ -131,6 +132,23 @@ void AddPyramidRecipes(RecipeBook& book) {
         p.Fill(glow, Color(1, 0.95f, 0.7f, 0.85f));
         VectorPath star = shape::RoundStar(c, 26, 0.5f);
         p.Fill(star, Vertical(c.y - 26, Color::Hex(0xFFF3B0), c.y + 26, Color::Hex(0xE0A516)));
+    });
+    // The soft shadow a flying card casts on the table.
+    book["pyramid/card_shadow"] = CardRecipe([](Painter& p) {
+        p.Shadow(CardOutline(5), {0, 0}, 7, Color(0, 0, 0, 0.5f));
+        p.Fill(CardOutline(7), Color(0, 0, 0, 0.38f));
+    });
+    // The glint that sweeps over the draw pile while its cards are counted at a level's end.
+    book["pyramid/hand_sweep"] = CardRecipe([](Painter& p) {
+        const Vec2 c = kCentre;
+        VectorPath halo;
+        halo.AddCircle(c, 56);
+        p.Fill(halo, Paint::Radial(c, 56, Color(1, 0.97f, 0.78f, 0.8f), Color(1, 0.9f, 0.5f, 0)));
+        VectorPath star = shape::RoundStar(c, 30, 0.32f);
+        p.Fill(star, Vertical(c.y - 30, Color::White(), c.y + 30, Color::Hex(0xFFE27A)));
+        VectorPath core;
+        core.AddCircle(c, 9);
+        p.Fill(core, Color::White());
     });
     book["pyramid/save_frame"] = CardRecipe([](Painter& p) {
         const VectorPath outline = CardOutline(2);

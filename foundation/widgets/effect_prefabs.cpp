@@ -81,6 +81,13 @@ GameObject* Sweep(Scene& scene, GameObject* parent) {
     return root;
 }
 
+// The glint that sweeps over the pyramid's draw pile while a won level counts it.
+GameObject* PassGameHand(Scene& scene, GameObject* parent) {
+    GameObject* root = scene.CreateObject("PassGameHandEffect", parent);
+    Sprite(*root, ArtLibrary::Get("pyramid/hand_sweep"), 2.4f);
+    return root;
+}
+
 GameObject* CoinBurst(Scene& scene, GameObject* parent) {
     GameObject* root = scene.CreateObject("GoldAdd", parent);
     constexpr float kRing = 0.35f;
@@ -106,6 +113,7 @@ void RegisterTemplates() {
     engine::Prefabs::Register("Effect/JokerLight", JokerLight);
     engine::Prefabs::Register("Effect/LevelTool1", Sweep);
     engine::Prefabs::Register("Effect/GoldAdd", CoinBurst);
+    engine::Prefabs::Register("Effect/PassGameHand", PassGameHand);
     engine::Prefabs::Register("Effect/Seed", Seed);
 }
 
@@ -121,6 +129,7 @@ EffectManager& BuildEffectManager(GameObject& managers) {
     holder->jokerLightTemplate = "Effect/JokerLight";
     holder->levelTool1Template = "Effect/LevelTool1";
     holder->goldAddEffect = "Effect/GoldAdd";
+    holder->passGameHandEffect = "Effect/PassGameHand";
     holder->seedEffect = "Effect/Seed";
     for (int i = 0; i < EffectManager::kToolCount; ++i)
         holder->toolSprite[static_cast<std::size_t>(i)] = ArtLibrary::Get("icon/tool/" + std::to_string(i));

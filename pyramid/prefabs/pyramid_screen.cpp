@@ -25,6 +25,7 @@
 #include "pyramid/display/play_display_prefab.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/num_show_score.h"
+#include "pyramid/prefabs/pass_tip_prefab.h"
 #include "pyramid/save_area.h"
 #include "pyramid/tutorial/tip_screen.h"
 #include "rewards/popup/reward_panel_parts.h"
@@ -172,6 +173,7 @@ void BuildPyramidScreen(GameObject& canvas, GameManager& controller, SceneManage
     controller.ufo = engine::Handle<GameObject>(ufo);
     controller.ufoLight = engine::Handle<GameObject>(beam);
     controller.startTip = engine::Handle<StartTip>(&Banner(*screen));
+    BuildPassTip(*screen, controller);
 
     BuildBonusWidgets(*screen, controller);
     BuildTipLayer(*screen, *world, controller);
