@@ -29,6 +29,7 @@
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/display/undo_button.h"
 #include "pyramid/game_manager.h"
+#include "pyramid/tools/card_turn.h"
 #include "store/system_porting.h"
 
 namespace {
@@ -538,11 +539,12 @@ void GameManager::Refresh(bool immediate) {
         pyramid::CardState shown = board_.card(view->cardId);
         if (pile == pyramid::Pile::Hand && shown.isBack) shown.isPressed = false;
         // A table card that has just turned face up (nothing covers it any more) turns over.
-        const bool turnsUp = pile == pyramid::Pile::Table && view->held == pyramid::Card::Side::State &&
-                             view->ShowsBack() && !shown.isBack && view->gameObject().activeSelf();
+        // (A tool turns its own cards; those are left to it.)
+        const bool free = view->held == pyramid::Card::Side::State && !pyramid::IsTurning(*view) &&
+                          view->gameObject().activeSelf();
+        const bool turnsUp = pile == pyramid::Pile::Table && free && view->ShowsBack() && !shown.isBack;
         // A drawn card that an undo puts back on the draw pile turns face down on its way.
-        const bool turnsDown = pile == pyramid::Pile::Hand && view->held == pyramid::Card::Side::State &&
-                               !view->ShowsBack() && shown.isBack && view->gameObject().activeSelf();
+        const bool turnsDown = pile == pyramid::Pile::Hand && free && !view->ShowsBack() && shown.isBack;
         view->Show(shown, order);
         if (turnsUp) TurnUp(*view);
         if (turnsDown) view->HalfTurn(0.1f, 0.2f, pyramid::Card::Side::Face);

@@ -68,6 +68,8 @@ engine::Routine TurnRoutine(engine::Handle<Card> handle, int turn, CardState bef
 void TurnCard(Card& view, const CardState& before, const CardState& after, float delay, float seconds,
               float direction) {
     const int turn = ++Turns()[&view];
+    // A turn the view was making of its own gives way to this one.
+    view.ResetView();
     view.Show(before, view.order());
     view.StartCoroutine(TurnRoutine(engine::Handle<Card>(&view), turn, before, after, delay, seconds,
                                     direction < 0 ? -1 : 1));
