@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/host/desktop_host.h"
 #include "engine/host/host.h"
+#include "engine/render/art_cache.h"
 #include "engine/render/frame_pacing.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/offscreen_backend.h"
@@ -25,6 +26,7 @@
 #include "engine/storage/sqlite_store.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/time.h"
+#include "foundation/art/art_library.h"
 #include "store/host_protocol.h"
 
 namespace {
@@ -153,5 +155,7 @@ int main(int argc, char** argv) {
                      dataDir.c_str());
         return 1;
     }
+    // Art painted by an earlier start of this build is read back instead of painted again.
+    engine::ArtCache::Open(dataDir / "art", ArtLibrary::CacheIdentity());
     return o.headless ? RunHeadless(o, *store, dataDir) : RunWindow(o, *store);
 }

@@ -98,24 +98,39 @@ void FrameDamage::Add(const PixelRect& r) {
     damage_.push_back(r);
 }
 
-// Touching rectangles become one, and too many become their bounds.
+// Touching rectangles become one; while there are too many, the two whose bounds waste the fewest
+// pixels are joined (cards falling apart stay apart, instead of one box over all of them).
 void FrameDamage::Simplify(int width, int height) {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < damage_.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < damage_.size(); ++j)
-                if (Touch(damage_[i], damage_[j])) {
-                    damage_[i] = Join(damage_[i], damage_[j]);
-                    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
+    const auto mergeTouching = [this] {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < damage_.size() && !merged; ++i)
+                for (std::size_t j = i + 1; j < damage_.size(); ++j)
+                    if (Touch(damage_[i], damage_[j])) {
+                        damage_[i] = Join(damage_[i], damage_[j]);
+                        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                        break;
+                    }
+        }
+    };
+    mergeTouching();
+    while (damage_.size() > kMaxRects) {
+        std::size_t bestI = 0, bestJ = 1;
+        long long bestWaste = -1;
+        for (std::size_t i = 0; i < damage_.size(); ++i)
+            for (std::size_t j = i + 1; j < damage_.size(); ++j) {
+                const long long waste =
+                    Join(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
+                if (bestWaste < 0 || waste < bestWaste) {
+                    bestWaste = waste;
+                    bestI = i;
+                    bestJ = j;
                 }
-    }
-    if (damage_.size() > kMaxRects) {
-        PixelRect all;
-        for (const PixelRect& r : damage_)
-            all = Join(all, r);
-        damage_.assign(1, all);
+            }
+        damage_[bestI] = Join(damage_[bestI], damage_[bestJ]);
+        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestJ));
+        mergeTouching();
     }
     long long area = 0;
     for (const PixelRect& r : damage_)

@@ -16,9 +16,10 @@ namespace engine {
 
 class FrameDamage {
   public:
-    // Past this many rectangles they are joined into their bounds; past this share of the screen the
-    // whole screen is redrawn (one pass over every command costs less than many).
-    static constexpr std::size_t kMaxRects = 8;
+    // Past this many rectangles the closest are joined; past this share of the screen the whole screen
+    // is redrawn (one pass over every command costs less than many). A rectangle costs little beyond its
+    // pixels: each command's triangles are set up once more.
+    static constexpr std::size_t kMaxRects = 16;
     static constexpr double kWholeScreenShare = 0.6;
 
     // Records the frame (screen pixels, origin bottom-left, as the draw list has them) and returns the

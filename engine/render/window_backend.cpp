@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,6 +58,8 @@ struct WindowBackend::Impl {
     // the changed rectangles of the picture, and only those go to the window's surface.
     DamagePainter painter;
     bool barsStale = true;  // the whole surface, bars included, must be filled and shown again
+    // The window is made hidden and shown with its first frame drawn, so it never shows up empty.
+    bool windowShown = false;
     // Our pixels are premultiplied; SDL's own blending expects straight alpha, so where the renderer
     // cannot blend premultiplied colours, textures and vertex colours are given to it straight.
     bool premultiplied = false;
@@ -97,6 +100,22 @@ struct WindowBackend::Impl {
         shown.Invalidate();
         painter.Invalidate();
         barsStale = true;
+    }
+
+    // The window's pixels were lost but the picture is still right (drawing on the processor): it is
+    // only shown again, whole.
+    void ShowAgain() {
+        if (renderer) {
+            ForgetShown();
+            return;
+        }
+        barsStale = true;
+    }
+
+    void ShowWindowOnce() {
+        if (windowShown) return;
+        windowShown = true;
+        SDL_ShowWindow(window);
     }
 
     void UpdateLayout() {
@@ -204,7 +223,8 @@ struct WindowBackend::Impl {
         }
         if (barsStale) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         std::vector<SDL_Rect> shownRects;
-        for (const PixelRect& r : rects) {
+        const PixelRect whole{0, 0, frame.width(), frame.height()};
+        for (const PixelRect& r : barsStale ? std::span<const PixelRect>(&whole, 1) : std::span(rects)) {
             // Opaque premultiplied pixels are plain colours: copied as they are, in the surface's format.
             const Rgba8* from = frame.pixels().data() + static_cast<std::size_t>(r.y0) * frame.width() + r.x0;
             auto* to = static_cast<std::uint8_t*>(surface->pixels) +
@@ -215,6 +235,7 @@ struct WindowBackend::Impl {
             shownRects.push_back({view.x + r.x0, view.y + r.y0, r.x1 - r.x0, r.y1 - r.y0});
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        ShowWindowOnce();
         const int result = barsStale || shownRects.empty()
                                ? SDL_UpdateWindowSurface(window)
                                : SDL_UpdateWindowSurfaceRects(window, shownRects.data(),
@@ -290,8 +311,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const std::string& title, i
         width = 405;
         height = 720;
     }
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!impl->window) {
         log::Error("Window: cannot open a window ({})", SDL_GetError());
         return nullptr;
@@ -413,7 +435,7 @@ void WindowBackend::SetDesignAspect(int width, int height) {
 void WindowBackend::Present(const DrawList& list, Color clear) {
     Impl& m = *impl_;
     if (!m.renderer) {
-        if (m.PresentOwnRaster(list, clear)) ++m.framesShown;
+        if (m.PresentOwnRaster(list, clear) && ++m.framesShown == 1) log::Info("Window: first frame shown");
         return;
     }
     if (!m.shown.Update(list, clear, m.view)) {
@@ -435,6 +457,7 @@ void WindowBackend::Present(const DrawList& list, Color clear) {
         SDL_SetRenderDrawBlendMode(r, m.blendMode);
         m.Draw(list);
     }
+    m.ShowWindowOnce();
     SDL_RenderPresent(r);
     m.DropDeadTextures();
 }
@@ -463,7 +486,7 @@ void WindowBackend::PumpEvents() {
                         break;
                     // The window's pixels were lost: the next frame is drawn whatever it holds.
                     case SDL_WINDOWEVENT_EXPOSED:
-                        m.ForgetShown();
+                        m.ShowAgain();
                         break;
                     // On a desktop, losing the focus is not a pause; a minimised window is.
                     case SDL_WINDOWEVENT_MINIMIZED:

@@ -2,7 +2,8 @@
 // The game's window (SDL2): draws the frame's list letterboxed to the design aspect, and feeds the
 // window's input to engine::Input. With a GPU it draws through SDL's accelerated renderer (textures go to
 // the GPU once per Texture id and are freed once the Texture is gone); without one the game's own
-// rasteriser draws on the processor, only the rectangles that changed, into the window's surface.
+// rasteriser draws on the processor, only the rectangles that changed, into the window's surface. The
+// window stays hidden until its first frame is drawn, so it never shows up empty.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

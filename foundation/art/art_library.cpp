@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/render/art_cache.h"
 #include "engine/render/texture.h"
+#include "engine/text/font_library.h"
 #include "foundation/art/art_recipes.h"
 #include "foundation/art/palette.h"
 #include "foundation/core/process_reset.h"
@@ -67,7 +71,11 @@ SpritePtr MakeSprite(const std::string& name, const art::Recipe& r) {
     const int w = static_cast<int>(std::lround(r.width * r.scale));
     const int h = static_cast<int>(std::lround(r.height * r.scale));
     auto texture = engine::Texture::CreatePainted(
-        w, h, [recipe = &r] { return Paint(*recipe); }, name);
+        w, h,
+        [name, w, h, recipe = &r] {
+            return engine::ArtCache::LoadOrPaint(name, w, h, [recipe] { return Paint(*recipe); });
+        },
+        name);
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->texture = std::move(texture);
@@ -147,6 +155,35 @@ Pixmap ArtLibrary::Draw(std::string_view name) {
     auto recipe = lib.book.find(name);
     if (recipe == lib.book.end()) return {};
     return Paint(recipe->second);
+}
+
+std::uint64_t ArtLibrary::CacheIdentity() {
+    std::uint64_t id = engine::ArtCache::ProgramIdentity();
+    const auto mix = [&id](std::string_view text) {
+        id = engine::ArtCache::Hash(text.data(), text.size(), id);
+    };
+    mix(kArtVersion);
+    // The recipes' texts are drawn with the title family, with the general fallbacks behind it: the
+    // files behind them (which font, which version of it) are part of what the art looks like.
+    std::vector<std::string> files{"NotoSans-Regular.ttf", "NotoSans-Bold.ttf",
+                                   "NotoSansSymbols2-Regular.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    if (const auto title = engine::FontLibrary::Family("Title")) {
+        mix(title->bold ? "bold" : "regular");
+        for (const engine::FontFace& face : title->faces) {
+            files.push_back(face.file);
+            mix(std::to_string(face.index));
+        }
+    }
+    for (const std::string& file : files) {
+        mix(file);
+        const auto path = engine::FontLibrary::FindFile(file);
+        if (!path) continue;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*path, ec);
+        const auto time = std::filesystem::last_write_time(*path, ec).time_since_epoch().count();
+        mix(path->string() + "|" + std::to_string(ec ? 0 : size) + "|" + std::to_string(ec ? 0 : time));
+    }
+    return id;
 }
 
 std::size_t ArtLibrary::CachedCount() {

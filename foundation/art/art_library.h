@@ -71,10 +71,12 @@
 //     22-25 Spade, Heart, Club, Diamond overlay/suit/<suit> (a complete card face without rank).
 //
 // Everything runs on the main thread. Each sprite has a texture of its own (no atlas), painted the first
-// time it is drawn. Drawing costs, in
+// time it is drawn; with the art cache open its pixels are read back from the cache when a start before
+// painted them. Drawing costs, in
 // a release build: about 2 ms a card face (under 0.1 s for all 52), 50 ms a backdrop, under 1 s for
 // every sprite; tools/art_preview --time measures them.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,14 @@ class ArtLibrary {
 
     // Draws the recipe into a new image without caching it (tools and tests); empty for unknown names.
     static engine::Pixmap Draw(std::string_view name);
+
+    // Raised whenever a recipe's look changes without the program's build changing (the build alone
+    // already tells cached art apart).
+    static constexpr const char* kArtVersion = "1";
+    // What the painted art depends on beyond its recipes' names: the program's build and libraries, and
+    // the font files its texts are drawn with. The art cache (engine/render/art_cache.h) is opened under
+    // it, so art cached by another build or over other fonts is painted anew.
+    static std::uint64_t CacheIdentity();
 
     // Sprites asked for so far; Clear forgets them (they are made again when asked for).
     static std::size_t CachedCount();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/art_cache.h"
 #include "engine/render/texture.h"
 #include "engine/render/vector_canvas.h"
 #include "foundation/art/art_library.h"
@@ -231,13 +232,17 @@ struct Atlas {
             x += p.rect.w + kGap;
             shelf = std::max(shelf, p.rect.h);
         }
-        engine::Pixmap image(kWidth, y + shelf + kGap);
-        for (const Placed& p : placed) {
-            engine::Pixmap piece(p.rect.w, p.rect.h);
-            Painter painter(piece, AvatarArt::kScale);
-            p.part->draw(painter);
-            engine::VectorCanvas(image).Draw(piece, p.rect.x, p.rect.y);
-        }
+        const int height = y + shelf + kGap;
+        engine::Pixmap image = engine::ArtCache::LoadOrPaint("avatar/atlas", kWidth, height, [&] {
+            engine::Pixmap painted(kWidth, height);
+            for (const Placed& p : placed) {
+                engine::Pixmap piece(p.rect.w, p.rect.h);
+                Painter painter(piece, AvatarArt::kScale);
+                p.part->draw(painter);
+                engine::VectorCanvas(painted).Draw(piece, p.rect.x, p.rect.y);
+            }
+            return painted;
+        });
         const engine::TexturePtr texture = engine::Texture::Create(std::move(image), "avatar");
         for (const Placed& p : placed)
             sprites.emplace(*p.name, engine::Sprite::FromRect(texture, p.rect, *p.name, {0.5f, 0.5f},

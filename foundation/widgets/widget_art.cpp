@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/art_cache.h"
 #include "engine/render/texture.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/art_painter.h"
@@ -161,10 +162,14 @@ engine::SpritePtr WidgetArt::Get(std::string_view name) {
         return ArtLibrary::Missing();
     }
     const WidgetRecipe& r = recipe->second;
-    engine::Pixmap image(static_cast<int>(r.width * ArtLibrary::kUiScale),
-                         static_cast<int>(r.height * ArtLibrary::kUiScale));
-    Painter painter(image, ArtLibrary::kUiScale);
-    r.draw(painter);
+    const int width = static_cast<int>(r.width * ArtLibrary::kUiScale);
+    const int height = static_cast<int>(r.height * ArtLibrary::kUiScale);
+    engine::Pixmap image = engine::ArtCache::LoadOrPaint(name, width, height, [&] {
+        engine::Pixmap painted(width, height);
+        Painter painter(painted, ArtLibrary::kUiScale);
+        r.draw(painter);
+        return painted;
+    });
     auto texture = engine::Texture::Create(std::move(image), std::string(name));
     auto sprite = std::make_shared<engine::Sprite>(
         *engine::Sprite::FromTexture(texture, std::string(name), ArtLibrary::kUiPixelsPerUnit));

@@ -3,12 +3,15 @@
 #include "foundation/art/art_library.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/art_cache.h"
 #include "foundation/art/art_painter.h"
 
 using engine::Pixmap;
@@ -238,6 +241,31 @@ TEST(ArtLibrary, ASpriteIsPaintedWhenFirstDrawnAndItsSizeIsKnownBefore) {
     EXPECT_TRUE(std::equal(pixels.pixels().begin(), pixels.pixels().end(),
                            ArtLibrary::Draw("bg/level").pixels().begin()))
         << "the same picture as painting it at once";
+}
+
+TEST(ArtLibrary, WithTheArtCacheOpenALaterStartReadsThePaintedPixelsBack) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-art-library-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(engine::ArtCache::Open(folder, ArtLibrary::CacheIdentity()));
+    ArtLibrary::Clear();
+    const Pixmap painted = ArtLibrary::Get("ui/button/green")->texture->pixels();
+    EXPECT_EQ(engine::ArtCache::painted(), 1u);
+    // A new start of the same build: the sprite's pixels come from the cache, the very same ones.
+    engine::ArtCache::Close();
+    ASSERT_TRUE(engine::ArtCache::Open(folder, ArtLibrary::CacheIdentity()));
+    ArtLibrary::Clear();
+    const engine::SpritePtr again = ArtLibrary::Get("ui/button/green");
+    EXPECT_FALSE(again->texture->painted()) << "still read only when first drawn";
+    const Pixmap& loaded = again->texture->pixels();
+    EXPECT_EQ(engine::ArtCache::loaded(), 1u);
+    EXPECT_EQ(engine::ArtCache::painted(), 0u);
+    ASSERT_EQ(loaded.width(), painted.width());
+    EXPECT_TRUE(std::equal(loaded.pixels().begin(), loaded.pixels().end(), painted.pixels().begin()));
+    EXPECT_EQ(ArtLibrary::CacheIdentity(), ArtLibrary::CacheIdentity());
+    engine::ArtCache::Close();
+    ArtLibrary::Clear();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ArtLibrary, AnUnknownNameLogsOnceAndGivesTheMissingSprite) {
