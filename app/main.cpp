@@ -32,6 +32,8 @@
 namespace {
 
 constexpr float kHeadlessStep = 1.0f / 60.0f;
+// Art is painted ahead only in a wait at least this long, and ends this long before the next frame.
+constexpr double kPaintAheadFrom = 0.004, kPaintAheadMargin = 0.002;
 
 // Draws only the frames it is told to, so a headless run pays for the raster once, at the end.
 class ScreenshotBackend : public engine::RenderBackend {
@@ -110,6 +112,7 @@ int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
     // keeps its time; a frame that draws what the window already shows is not drawn again (the window
     // skips it), which is what lets a still screen rest. The pacer holds the rate without vsync.
     engine::FramePacer pacer;
+    bool paintAhead = true;
     while (!window->quitRequested() && !engine::Host::QuitRequested()) {
         window->PumpEvents();
         double now = clock->MonotonicSeconds();
@@ -117,6 +120,10 @@ int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
         last = now;
         game.Frame(dt);
         const double next = pacer.NextFrameAt(clock->MonotonicSeconds(), engine::Time::targetFrameRate());
+        // Spare time before the next frame paints art the scene holds but has not shown into the art
+        // cache, so a later start finds it painted.
+        if (paintAhead && next - clock->MonotonicSeconds() > kPaintAheadFrom)
+            paintAhead = ArtLibrary::StoreAhead(next - clock->MonotonicSeconds() - kPaintAheadMargin);
         const double wait = next - clock->MonotonicSeconds();
         if (wait > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }

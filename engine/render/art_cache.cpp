@@ -266,6 +266,14 @@ std::optional<Pixmap> ArtCache::Load(std::string_view name, int width, int heigh
     return image;
 }
 
+bool ArtCache::Has(std::string_view name, int width, int height) {
+    if (!Cache().open || width <= 0 || height <= 0) return false;
+    struct stat st {};
+    const std::size_t expected =
+        kHeaderBytes + name.size() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return ::stat(FileFor(name).c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) == expected;
+}
+
 bool ArtCache::Store(std::string_view name, const Pixmap& pixels) {
     State& cache = Cache();
     if (!cache.open || pixels.empty()) return false;

@@ -34,6 +34,8 @@ class ArtCache {
 
     // The stored pixels of `name`, when a sound file of this identity and exactly that size is there.
     static std::optional<Pixmap> Load(std::string_view name, int width, int height);
+    // Whether a file for `name` of that size is there (not read, so not checked: Load does that).
+    static bool Has(std::string_view name, int width, int height);
     // Writes the pixels whole or not at all (a temporary file renamed over the old one). False when the
     // cache is closed or the write failed (logged once a run).
     static bool Store(std::string_view name, const Pixmap& pixels);

@@ -4,12 +4,35 @@
 #include <cstring>
 
 namespace engine {
+namespace {
+
+PixelRect Join(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool Touch(const PixelRect& a, const PixelRect& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+std::size_t VertexEnd(const DrawList& list, const DrawCommand& c) {
+    return std::min<std::size_t>(list.vertices().size(), std::size_t{c.firstVertex} + c.vertexCount);
+}
+
+std::size_t VertexStart(const DrawList& list, const DrawCommand& c) {
+    return std::min<std::size_t>(c.firstVertex, list.vertices().size());
+}
+
+}  // namespace
 
 void DamagePainter::Resize(int width, int height) {
     if (width == image_.width() && height == image_.height()) return;
     image_ = Pixmap(std::max(0, width), std::max(0, height));
     base_ = Pixmap();
     baked_ = 0;
+    bakedCommands_.clear();
+    vertices_.clear();
     damage_.Invalidate();
 }
 
@@ -17,30 +40,100 @@ void DamagePainter::Invalidate() {
     damage_.Invalidate();
 }
 
+void DamagePainter::Record(const DrawList& list, std::size_t commands) {
+    bakedCommands_.clear();
+    vertices_.clear();
+    for (std::size_t k = 0; k < commands; ++k) {
+        const DrawCommand& c = list.commands()[k];
+        Baked b;
+        b.texture = c.texture ? c.texture->id() : 0;
+        b.clipped = c.clip.has_value();
+        if (c.clip) b.clip = *c.clip;
+        const std::size_t first = VertexStart(list, c), end = VertexEnd(list, c);
+        b.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        b.vertexCount = static_cast<std::uint32_t>(end - first);
+        b.bounds = damage_.CommandBounds(k);
+        vertices_.insert(vertices_.end(), list.vertices().begin() + static_cast<std::ptrdiff_t>(first),
+                         list.vertices().begin() + static_cast<std::ptrdiff_t>(end));
+        bakedCommands_.push_back(b);
+    }
+}
+
+bool DamagePainter::SameAsBaked(const DrawList& list, std::size_t index) const {
+    const DrawCommand& c = list.commands()[index];
+    const Baked& b = bakedCommands_[index];
+    const std::size_t first = VertexStart(list, c), end = VertexEnd(list, c);
+    if (b.texture != (c.texture ? c.texture->id() : 0) || b.clipped != c.clip.has_value() ||
+        b.vertexCount != end - first)
+        return false;
+    if (b.clipped && std::memcmp(&b.clip, &*c.clip, sizeof b.clip) != 0) return false;
+    return b.vertexCount == 0 || std::memcmp(&vertices_[b.firstVertex], &list.vertices()[first],
+                                             b.vertexCount * sizeof(Vertex)) == 0;
+}
+
 void DamagePainter::Bake(const DrawList& list, Color clear, std::size_t commands) {
-    baked_ = commands;
+    baked_ = std::min(commands, list.commands().size());
+    baseClear_ = clear;
     framesLonger_ = 0;
     longerPrefix_ = 0;
-    if (commands == 0) {
+    Record(list, baked_);
+    if (baked_ == 0) {
         base_ = Pixmap();
         return;
     }
     if (base_.width() != image_.width() || base_.height() != image_.height())
         base_ = Pixmap(image_.width(), image_.height());
     base_.Fill(Rgba8::FromColor(clear));
-    DrawCommandsInRegion(list, 0, commands, base_, {0, 0, base_.width(), base_.height()});
+    DrawCommandsInRegion(list, 0, baked_, base_, {0, 0, base_.width(), base_.height()});
+}
+
+bool DamagePainter::Repair(const DrawList& list, Color clear) {
+    if (clear != baseClear_ || list.commands().size() < baked_) return false;
+    stale_.clear();
+    long long area = 0;
+    for (std::size_t k = 0; k < baked_; ++k) {
+        if (SameAsBaked(list, k)) continue;
+        const PixelRect r = Join(bakedCommands_[k].bounds, damage_.CommandBounds(k));
+        if (r.empty()) continue;
+        area += r.area();
+        stale_.push_back(r);
+    }
+    if (stale_.empty()) return true;
+    if (static_cast<double>(area) > kMaxRepairShare * base_.width() * base_.height()) return false;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < stale_.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < stale_.size(); ++j)
+                if (Touch(stale_[i], stale_[j])) {
+                    stale_[i] = Join(stale_[i], stale_[j]);
+                    stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    // Where a baked layer moved, the base is drawn again from the clear colour up, as a whole raster
+    // of those layers draws it there.
+    const Rgba8 background = Rgba8::FromColor(clear);
+    for (const PixelRect& r : stale_) {
+        for (int y = r.y0; y < r.y1; ++y) {
+            Rgba8* row = base_.pixels().data() + static_cast<std::size_t>(y) * base_.width();
+            std::fill(row + r.x0, row + r.x1, background);
+        }
+        DrawCommandsInRegion(list, 0, baked_, base_, r);
+        repaired_ += r.area();
+    }
+    Record(list, baked_);
+    return true;
 }
 
 const std::vector<PixelRect>& DamagePainter::Paint(const DrawList& list, Color clear) {
     const std::vector<PixelRect>& rects = damage_.Update(list, clear, image_.width(), image_.height());
     if (rects.empty()) return rects;
-    // The base holds the bottom layers of the frame before; it still serves while those stay. It is
-    // baked again when they change, and when more layers than it holds have stayed still for a while.
-    const std::size_t prefix = damage_.unchangedPrefix();
-    if (prefix < baked_) {
-        Bake(list, clear, prefix);
-    } else if (prefix > baked_) {
-        longerPrefix_ = framesLonger_ == 0 ? prefix : std::min(longerPrefix_, prefix);
+    if (baked_ > 0 && !Repair(list, clear)) Bake(list, clear, 0);
+    // The base grows to the layers that have stayed nearly still for a while.
+    const std::size_t nearlyStill = damage_.NearlyStillPrefix(kBaseChangeShare);
+    if (nearlyStill > baked_) {
+        longerPrefix_ = framesLonger_ == 0 ? nearlyStill : std::min(longerPrefix_, nearlyStill);
         if (++framesLonger_ >= kRebakeAfterFrames) Bake(list, clear, longerPrefix_);
     } else {
         framesLonger_ = 0;

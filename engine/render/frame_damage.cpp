@@ -139,11 +139,29 @@ void FrameDamage::Simplify(int width, int height) {
         damage_.assign(1, {0, 0, width, height});
 }
 
+std::size_t FrameDamage::NearlyStillPrefix(double share) const {
+    // After Update, commands_ holds this frame and nextCommands_ the frame before.
+    if (!hadFrameBefore_) return 0;
+    const double budget = share * width_ * height_;
+    long long changed = 0;
+    std::size_t k = 0;
+    for (; k < commands_.size() && k < nextCommands_.size(); ++k) {
+        const Command& now = commands_[k];
+        const Command& before = nextCommands_[k];
+        if (now.hash == before.hash && now.texture == before.texture && now.vertexCount == before.vertexCount)
+            continue;
+        changed += Join(now.bounds, before.bounds).area();
+        if (static_cast<double>(changed) > budget) break;
+    }
+    return k;
+}
+
 const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color clear, int width, int height) {
     damage_.clear();
     prefix_ = 0;
     Record(list, width, height);
-    if (!valid_ || clear != clear_ || width != width_ || height != height_) {
+    hadFrameBefore_ = valid_ && clear == clear_ && width == width_ && height == height_;
+    if (!hadFrameBefore_) {
         if (width > 0 && height > 0) damage_.push_back({0, 0, width, height});
     } else {
         while (prefix_ < commands_.size() && prefix_ < nextCommands_.size() &&

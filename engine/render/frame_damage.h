@@ -31,6 +31,14 @@ class FrameDamage {
     // How many of the last recorded frame's first commands are exactly those of the frame before it (0
     // when the whole screen was damaged): the still layers at the bottom of the picture.
     std::size_t unchangedPrefix() const { return prefix_; }
+    // The longest run of first commands whose changes against the frame before (command by command at
+    // the same place in the list) stay within `share` of the screen: layers that barely move, like a
+    // slowly turning sun under a rain of cards, which a baked copy can keep up with by small repairs.
+    std::size_t NearlyStillPrefix(double share) const;
+    // The pixels command `index` of the last recorded frame can cover (empty past its end).
+    PixelRect CommandBounds(std::size_t index) const {
+        return index < commands_.size() ? commands_[index].bounds : PixelRect{};
+    }
 
   private:
     struct Command {
@@ -48,6 +56,7 @@ class FrameDamage {
     void Simplify(int width, int height);
 
     bool valid_ = false;
+    bool hadFrameBefore_ = false;  // the last Update compared against a frame before it
     Color clear_;
     int width_ = 0, height_ = 0;
     std::vector<Command> commands_, nextCommands_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -26,6 +27,8 @@ struct Library {
     art::RecipeBook book;
     std::unordered_map<std::string, SpritePtr> cache;
     std::set<std::string, std::less<>> reported;
+    // Sprites looked at by StoreAhead (stored, or found in the cache already).
+    std::set<std::string, std::less<>> ahead;
     SpritePtr missing;
 
     Library() {
@@ -52,7 +55,10 @@ struct Library {
 Library& Lib() {
     static Library* const lib = new Library();  // never destroyed: sprites may outlive static teardown
     // The drawn art stays (it is the same every run); a new run reports an unknown name again.
-    [[maybe_unused]] static const bool registered = process_reset::OnReset([] { lib->reported.clear(); });
+    [[maybe_unused]] static const bool registered = process_reset::OnReset([] {
+        lib->reported.clear();
+        lib->ahead.clear();
+    });
     return *lib;
 }
 
@@ -184,6 +190,40 @@ std::uint64_t ArtLibrary::CacheIdentity() {
         mix(path->string() + "|" + std::to_string(ec ? 0 : size) + "|" + std::to_string(ec ? 0 : time));
     }
     return id;
+}
+
+bool ArtLibrary::StoreAhead(double seconds) {
+    if (!engine::ArtCache::IsOpen()) return false;
+    // About what painting costs a pixel in a release build (a 720 x 1280 backdrop takes some 50 ms).
+    constexpr double kSecondsPerPixel = 60e-9;
+    constexpr double kLongestAhead = 1.0 / 60;
+    Library& lib = Lib();
+    const auto start = std::chrono::steady_clock::now();
+    bool left = false;
+    for (const auto& [name, sprite] : lib.cache) {
+        if (!sprite->texture || sprite->texture->painted() || lib.ahead.count(name)) continue;
+        const auto recipe = lib.book.find(name);
+        if (recipe == lib.book.end()) continue;
+        const int w = sprite->texture->width(), h = sprite->texture->height();
+        if (engine::ArtCache::Has(name, w, h)) {
+            lib.ahead.insert(name);
+            continue;
+        }
+        const double cost = static_cast<double>(w) * h * kSecondsPerPixel;
+        if (cost > kLongestAhead) {
+            lib.ahead.insert(name);  // never fits between two frames: painted when first shown
+            continue;
+        }
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (cost > seconds - spent) {
+            left = true;
+            continue;
+        }
+        const Pixmap image = Paint(recipe->second);
+        if (image.width() == w && image.height() == h) engine::ArtCache::Store(name, image);
+        lib.ahead.insert(name);
+    }
+    return left;
 }
 
 std::size_t ArtLibrary::CachedCount() {

@@ -112,6 +112,14 @@ class ArtLibrary {
     // it, so art cached by another build or over other fonts is painted anew.
     static std::uint64_t CacheIdentity();
 
+    // With the art cache open: paints into the cache, without keeping the pixels, sprites that were asked
+    // for but not drawn yet (the panels and screens a start builds but does not show), so a later start
+    // that shows them reads them back. Only sprites whose painting fits in `seconds` are painted (the
+    // window calls it with the time left before its next frame, so nothing stutters); one that takes
+    // longer than a frame at 60 per second (a backdrop) is left to be painted when first shown. True while
+    // some sprite is left that could be painted ahead.
+    static bool StoreAhead(double seconds);
+
     // Sprites asked for so far; Clear forgets them (they are made again when asked for).
     static std::size_t CachedCount();
     // Of those, the ones whose pixels were painted: a sprite is painted when it is first drawn.

@@ -108,6 +108,9 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
         shapes.push_back(RandomShape(rng));
     FrameDamage damage;
     Pixmap shown(kW, kH), whole(kW, kH);
+    // The painter over the same frames, with its base of nearly still layers repaired as they change.
+    DamagePainter painter;
+    painter.Resize(kW, kH);
     long long redrawn = 0;
     for (int frame = 0; frame < 300; ++frame) {
         // One change at a time, of the kinds a game makes: a sprite moves, turns or fades, one appears,
@@ -143,6 +146,10 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
         Rasterize(list, clear, whole);
         ASSERT_TRUE(std::equal(shown.pixels().begin(), shown.pixels().end(), whole.pixels().begin()))
             << "frame " << frame;
+        painter.Paint(list, clear);
+        ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
+                               whole.pixels().begin()))
+            << "frame " << frame << " painted over " << painter.bakedCommands() << " baked commands";
     }
     // Damage, not the whole screen each frame.
     EXPECT_LT(redrawn, 300LL * kW * kH / 2);
@@ -219,9 +226,42 @@ TEST(DamagePainter, ThePictureIsAlwaysTheWholeFrameWithTheStillLayersBaked) {
                                whole.pixels().begin()))
             << "frame " << frame << " with " << painter.bakedCommands() << " commands baked";
         framesOverABase += painter.bakedCommands() > 0;
-        EXPECT_LE(painter.bakedCommands(), 1 + still.size()) << "only layers that stay still are baked";
     }
     EXPECT_GT(framesOverABase, 120);
+}
+
+TEST(DamagePainter, ALayerThatMovesALittleStaysInTheBaseAndIsRepairedThere) {
+    // A small sun turning slowly above the backdrop, under cards that fall across the screen: the base
+    // keeps the backdrop and the sun, repaired where the sun turns, and only the cards are drawn over it.
+    const TexturePtr texture = GradientTexture();
+    const Color clear(0.3f, 0.3f, 0.1f, 1);
+    Shape backdrop{kW / 2.0f, kH / 2.0f, 70, 0, 1, true, false, std::nullopt};
+    Shape sun{20, 60, 6, 0, 0.9f, true, true, std::nullopt};
+    std::vector<Shape> cards;
+    for (int i = 0; i < 4; ++i)
+        cards.push_back({10.0f + 22 * i, 70, 9, 0.3f * i, 0.8f, true, false, std::nullopt});
+    DamagePainter painter;
+    painter.Resize(kW, kH);
+    Pixmap whole(kW, kH);
+    for (int frame = 0; frame < 120; ++frame) {
+        sun.angle += 0.02f;
+        for (Shape& c : cards) {
+            c.y = c.y < 15 ? 70 : c.y - 0.9f;  // back to the top once it has fallen
+            c.angle += 0.1f;
+        }
+        if (frame == 90) cards.erase(cards.begin());  // one lands and goes
+        std::vector<Shape> shapes{backdrop, sun};
+        shapes.insert(shapes.end(), cards.begin(), cards.end());
+        const DrawList list = ListOf(shapes, texture);
+        painter.Paint(list, clear);
+        Rasterize(list, clear, whole);
+        ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
+                               whole.pixels().begin()))
+            << "frame " << frame;
+    }
+    EXPECT_EQ(painter.bakedCommands(), 2u) << "the backdrop and the sun, not the cards";
+    EXPECT_GT(painter.repairedPixels(), 0);
+    EXPECT_LT(painter.repairedPixels(), 120LL * kW * kH / 4) << "repairs cover the sun, not the screen";
 }
 
 }  // namespace

@@ -268,6 +268,37 @@ TEST(ArtLibrary, WithTheArtCacheOpenALaterStartReadsThePaintedPixelsBack) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ArtLibrary, ArtAskedForButNotShownIsPaintedAheadIntoTheCacheWithinTheTimeGiven) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-art-ahead-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    ArtLibrary::Clear();
+    EXPECT_FALSE(ArtLibrary::StoreAhead(1)) << "nothing to do with the cache closed";
+    ASSERT_TRUE(engine::ArtCache::Open(folder, ArtLibrary::CacheIdentity()));
+    const engine::SpritePtr star = ArtLibrary::Get("ui/star/filled");  // 192 x 192 pixels
+    const engine::SpritePtr backdrop = ArtLibrary::Get("bg/level");    // 720 x 1280 pixels
+    // Too little time for either: nothing is painted; the backdrop never fits in so little.
+    ArtLibrary::StoreAhead(0.0005);
+    EXPECT_FALSE(engine::ArtCache::Has("ui/star/filled", 192, 192));
+    EXPECT_FALSE(engine::ArtCache::Has("bg/level", 720, 1280));
+    // Time enough for the star alone.
+    ArtLibrary::StoreAhead(0.01);
+    EXPECT_TRUE(engine::ArtCache::Has("ui/star/filled", 192, 192));
+    EXPECT_FALSE(engine::ArtCache::Has("bg/level", 720, 1280));
+    EXPECT_FALSE(star->texture->painted()) << "the pixels are not kept: the sprite has not been shown";
+    // A later start reads the star back instead of painting it, the same as painting it.
+    engine::ArtCache::Close();
+    ASSERT_TRUE(engine::ArtCache::Open(folder, ArtLibrary::CacheIdentity()));
+    ArtLibrary::Clear();
+    const Pixmap& read = ArtLibrary::Get("ui/star/filled")->texture->pixels();
+    EXPECT_EQ(engine::ArtCache::loaded(), 1u);
+    const Pixmap painted = ArtLibrary::Draw("ui/star/filled");
+    EXPECT_TRUE(std::equal(read.pixels().begin(), read.pixels().end(), painted.pixels().begin()));
+    engine::ArtCache::Close();
+    ArtLibrary::Clear();
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ArtLibrary, AnUnknownNameLogsOnceAndGivesTheMissingSprite) {
     engine::log::Capture capture;
     const engine::SpritePtr missing = ArtLibrary::Get("card/face/stars/99");
