@@ -512,6 +512,10 @@ void WindowBackend::PumpEvents() {
     }
 }
 
+bool WindowBackend::visible() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_SHOWN) != 0;
+}
+
 std::uint64_t WindowBackend::framesShown() const {
     return impl_->framesShown;
 }

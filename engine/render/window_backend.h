@@ -35,6 +35,8 @@ class WindowBackend : public RenderBackend {
     void Present(const DrawList& list, Color clear) override;
     // Frames actually drawn and shown (not those skipped as unchanged).
     std::uint64_t framesShown() const;
+    // Whether the window is on the screen: it is made hidden and shows with its first frame drawn.
+    bool visible() const;
 
     // Call once a frame, before the scene's frame: starts Input's frame, then reads every waiting event.
     void PumpEvents();

@@ -83,3 +83,30 @@ TEST(Window, OpensDrawsAndHandlesAClickOnAButton) {
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(window->quitRequested());
 }
+
+TEST(Window, StaysHiddenUntilItsFirstFrameIsDrawn) {
+    auto window = WindowBackend::Create("Corvane window test", 360, 640);
+    ASSERT_NE(window, nullptr) << "no display: run this test under xvfb-run";
+    EXPECT_FALSE(window->visible()) << "an empty window is never shown";
+    Scene scene;
+    auto* cam = scene.CreateObject("Main Camera");
+    cam->AddComponent<Camera>()->orthographicSize = 6.4f;
+    RenderSystem::Attach(scene, *window);
+    auto* canvasObject = scene.CreateObject("Canvas");
+    RectTransform::Of(*canvasObject);
+    canvasObject->AddComponent<Canvas>();
+    CreateUiObject(*canvasObject, "Backdrop")->AddComponent<Image>()->SetColor(Color::Hex(0x3aa655));
+    scene.Boot();
+    window->PumpEvents();
+    EXPECT_FALSE(window->visible());
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(window->framesShown(), 1u);
+    EXPECT_TRUE(window->visible()) << "shown with the first frame in it";
+    // Being shown (an expose) sends the picture again without anything new to draw, and the window stays.
+    for (int i = 0; i < 3; ++i) {
+        window->PumpEvents();
+        scene.Frame(1.0f / 60);
+    }
+    EXPECT_TRUE(window->visible());
+    EXPECT_FALSE(window->quitRequested());
+}
