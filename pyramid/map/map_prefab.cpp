@@ -283,9 +283,8 @@ GameObject& BuildPyramidMap(GameObject& canvas, SceneManager& switcher) {
     if (auto* image = ok.gameObject().GetComponent<engine::Image>())
         image->SetType(engine::ImageType::Sliced);
     Label(ok.gameObject(), "Text", "OK", 40, {200, 70}, {0, 4}, palette::kGreenRim);
-    engine::Handle<GameObject> welcomeHandle(&welcome);
-    ok.onClick.AddListener([welcomeHandle] {
-        if (GameObject* w = welcomeHandle.Get()) w->SetActive(false);
+    ok.onClick.AddListener([mapHandle] {
+        if (UIMap* m = mapHandle.Get()) m->CloseWelcome();
     });
     welcome.SetActive(false);
     map->objWelcome = engine::Handle<GameObject>(&welcome);

@@ -67,6 +67,12 @@ void UIMap::Awake() {
 }
 
 void UIMap::OnEnable() {
+    // The map stands alone, as the pyramid play screen does: the match mode's screens (and the scenery
+    // they draw on the world's layer) go while it shows; the home button brings them back.
+    if (SceneMngr* scenes = SceneMngr::Instance()) {
+        if (engine::GameObject* level = scenes->objLevel.Get()) level->SetActive(false);
+        if (engine::GameObject* game = scenes->objGame.Get()) game->SetActive(false);
+    }
     Invoke("HideBottomAds", 0.1f, [this] { HideBottomAds(); });
 }
 
@@ -192,7 +198,10 @@ void UIMap::MoveMapToLevel() {
         targetLevelButton1 = highest;
     }
 
-    ShowPanel();
+    // The welcome of the first visit comes first: the entry's popup and its next step wait for its OK.
+    const engine::GameObject* welcome = objWelcome.Get();
+    entryWaits_ = welcome && welcome->activeSelf();
+    if (!entryWaits_) ShowPanel();
 
     LevelButton* b1 = targetLevelButton1.Get();
     LevelButton* b2 = targetLevelButton2.Get();
@@ -219,6 +228,20 @@ void UIMap::MoveMapToLevel() {
         b1 ? engine::Handle<engine::GameObject>(&b1->gameObject()) : engine::Handle<engine::GameObject>();
     ShowCollectStar();
 
+    if (entryWaits_) return;
+    EntryNextStep();
+}
+
+void UIMap::CloseWelcome() {
+    Play(SoundName::button_taped);
+    if (engine::GameObject* welcome = objWelcome.Get()) welcome->SetActive(false);
+    if (!entryWaits_) return;
+    entryWaits_ = false;
+    ShowPanel();
+    EntryNextStep();
+}
+
+void UIMap::EntryNextStep() {
     SetInput(false);
     if (isNext) {
         isNext = false;

@@ -6,6 +6,9 @@
 // bank or the login calendar) and, when the pyramid won or failed panel asked for it, goes on by itself to
 // the next level or reopens the level start panel for a retry.
 //
+// On the first visit a welcome overlay shows over the map; the entry's popup and its automatic next step
+// wait until the player has dismissed it, so that the welcome always comes first.
+//
 // The won, failed and retry panels hand it the next step through the three static flags; the entry that
 // acts on a flag clears it.
 #include <array>
@@ -93,6 +96,9 @@ class UIMap : public PyramidLevelMap {
     engine::Routine UnlockLevel();
     engine::Routine NextLevel(float delay);
     void HideBottomAds();
+    // The welcome overlay's OK: hides it and carries on with the entry's popup and next step, which wait
+    // for it on the first visit.
+    void CloseWelcome();
     // The map's home button: back to the match mode's level scene, with the mode selector on the match
     // mode again.
     void BackToMatchMode();
@@ -114,6 +120,10 @@ class UIMap : public PyramidLevelMap {
     void PutAvatarOn(const LevelButton& button);
     void SetInput(bool on);
     void OnBoxDone();
+    // The entry's last steps: the automatic next level or retry, then input on again.
+    void EntryNextStep();
+
+    bool entryWaits_ = false;
 
     static inline engine::Handle<UIMap> instance_;
 };

@@ -4,6 +4,7 @@
 // and the panels' piggy coins, goal slots and score text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -11,11 +12,13 @@
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/preference_store.h"
+#include "engine/time/device_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/art/art_library.h"
+#include "foundation/core/utility.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/panels/panel_manager.h"
@@ -322,5 +325,61 @@ TEST_F(PyramidMapWorld, AChestOpenedBeforeTheMapShowsItStandsOpenWithoutTheBurst
     EXPECT_EQ(playing(ahead->ani.Get()), "close");
     EXPECT_FALSE(ahead->ani1.Get()->gameObject().activeInHierarchy());
 }
+
+// The entry's one popup, the first that applies: a chest that has just become ready, a piggy-bank level
+// reached for the first time, the calendar's ready day; with none of them a won level's next step goes on.
+struct EntryCase {
+    const char* name;
+    int open;
+    bool chestZeroOpened;  // the first chest (level 5) already paid
+    bool calendarClaimed;  // today's calendar day already taken
+    const char* popup;     // "" for none
+};
+
+class PyramidMapEntry : public ::testing::TestWithParam<EntryCase> {
+  protected:
+    void TearDown() override { SceneMngr::currrentGame = CurrentGame::Corvane; }
+    HeadlessWorld world;
+};
+
+TEST_P(PyramidMapEntry, OpensTheFirstPopupThatAppliesAndOnlyWithoutOneGoesOn) {
+    const EntryCase& c = GetParam();
+    ASSERT_TRUE(world.EnterLevelScene());
+    if (c.chestZeroOpened) {
+        DataManager::SetLevelBoxInit(0, true);
+        DataManager::SetLevelBoxIndex(0);
+        DataManager::SetLevelBoxCollected(0, true);
+    }
+    if (c.calendarClaimed) Utility::SaveTime(DailyLoginModel::kBonusTimeKey, world.clock().Now());
+    engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
+    engine::PlayerPrefs::SetInt("chicken_has_open", 1);  // the farm's notice was shown
+    LevelDataManager::Instance().SetOpenLevelsCount(c.open);
+    LevelDataManager::Instance().SetCurrentLevel(c.open);
+    UIMap::isNext = true;
+    SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
+    SceneManager* switcher = SceneManager::instance();
+    switcher->LoadScene1(switcher->nowScene, SceneType::Level, false);
+    world.Advance(1.6);
+
+    const auto open = PanelManager::instance()->OpenPanelNames();
+    const std::string popup = c.popup;
+    if (popup.empty()) {
+        // No popup: the next level's start panel, a second after the entry.
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open.front(), "UIPlayGoal");
+    } else {
+        ASSERT_FALSE(open.empty());
+        EXPECT_EQ(open.front(), popup);
+        EXPECT_EQ(std::count(open.begin(), open.end(), std::string("UIPlayGoal")), 0);
+    }
+    EXPECT_FALSE(UIMap::isNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PyramidMapEntry,
+                         ::testing::Values(EntryCase{"Chest", 10, false, false, "BoxBonus"},
+                                           EntryCase{"Piggy", 10, true, false, "PiggyBank"},
+                                           EntryCase{"Calendar", 8, true, false, "UIDailyLogin"},
+                                           EntryCase{"None", 8, true, true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,23 +81,26 @@ float Distance(engine::Vec3 a, engine::Vec3 b) {
 class PyramidMap : public testing_support::PyramidFlowTest {
   protected:
     // Into the pyramid level map the way a pyramid level's end returns there, with `open` levels open.
-    void EnterMap(int open) {
+    void EnterMap(int open, bool firstVisit = false) {
         if (!world.started()) {
             ASSERT_TRUE(world.EnterLevelScene());
         }
         LevelDataManager::Instance().SetOpenLevelsCount(open);
-        // Not the map's first showing: no welcome over it.
-        engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
+        // Unless it is the map's first showing, no welcome over it.
+        if (!firstVisit) engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
         SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
         SceneManager* switcher = SceneManager::instance();
         switcher->LoadScene1(switcher->nowScene, SceneType::Level, false);
         world.Advance(0.3);
         ASSERT_NE(world.Find("PyramidMap"), nullptr);
     }
+    // The map's welcome was seen on an earlier visit, so nothing waits for it.
+    void SeenTheMapBefore() { engine::PlayerPrefs::SetInt("PalyGameTimes", 1); }
 };
 
 TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStartPanelFollows) {
     ASSERT_TRUE(pyramid.Enter(1, pyramidgen::DealSeed(1)));
+    SeenTheMapBefore();
     ASSERT_TRUE(pyramid.PlayLine(ShippedLine(1)));
     ASSERT_TRUE(pyramid.WaitForUIPanel("PanelPass"));
     world.Advance(1);
@@ -147,6 +150,7 @@ TEST_F(PyramidMap, AfterAWinTheAvatarWalksOntoTheLevelTheWinOpenedOnceAndItsStar
 
 TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGoesToTheMap) {
     ASSERT_TRUE(pyramid.Enter(3, 9));
+    SeenTheMapBefore();
     const int lives = LivesModel::Instance().CurrentLives();
     engine::PlayerPrefs::SetInt("UFO", 1);
     auto leave = [&] {
@@ -182,6 +186,7 @@ TEST_F(PyramidMap, AfterALossRetryReopensTheStartPanelOfTheSameLevelAndLeavingGo
 
 TEST_F(PyramidMap, ThePauseButtonOffersToLeaveAndRetryingCostsALife) {
     ASSERT_TRUE(pyramid.Enter(3, 9));
+    SeenTheMapBefore();
     const int lives = LivesModel::Instance().CurrentLives();
     ASSERT_TRUE(world.TapObject("ButtonPause"));
     world.Advance(0.5);
@@ -319,6 +324,53 @@ TEST_F(PyramidMap, TwoChestsReadyAtOneEntryAreBothPaidOneAfterTheOther) {
     EXPECT_TRUE(second->LooksOpen());
     EXPECT_FALSE(Chest(2)->IsCurrent());
     EXPECT_FALSE(pyramid.PanelOpen("BoxBonus"));
+}
+
+TEST_F(PyramidMap, OnTheFirstVisitTheWelcomeComesFirstAndTheEntryPopupFollowsItsOK) {
+    // A chest is ready and a won level asked for the next one: both wait for the welcome.
+    ASSERT_TRUE(world.EnterLevelScene());
+    UIMap::isNext = true;
+    LevelDataManager::Instance().SetCurrentLevel(6);
+    EnterMap(6, true);
+    engine::GameObject* welcome = world.Find("/Canvas/PyramidMap/Welcome");
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->activeInHierarchy());
+    world.Advance(1.5);
+    EXPECT_FALSE(pyramid.PanelOpen("BoxBonus"));
+    EXPECT_FALSE(pyramid.PanelOpen("UIPlayGoal"));
+    EXPECT_FALSE(DataManager::GetLevelBoxInit(0));
+    const std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("pyramid_welcome_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+
+    ASSERT_TRUE(world.TapObject("/Canvas/PyramidMap/Welcome/Card/ButtonOK"));
+    world.Advance(0.6);
+    EXPECT_FALSE(welcome->activeInHierarchy());
+    // The chest's box is the entry's one popup; it takes the automatic next level's place.
+    EXPECT_TRUE(pyramid.PanelOpen("BoxBonus"));
+    EXPECT_EQ(DataManager::GetLevelBoxIndex(), 0);
+    EXPECT_FALSE(UIMap::isNext);
+    world.Advance(1.5);
+    EXPECT_FALSE(pyramid.PanelOpen("UIPlayGoal"));
+
+    // The next visit shows no welcome, and a closed box leaves the map's buttons tappable.
+    ASSERT_TRUE(world.TapObject("ButtonClose"));
+    world.Advance(1);
+    EnterMap(6, true);
+    EXPECT_FALSE(welcome->activeInHierarchy());
+}
+
+TEST_F(PyramidMap, OnTheFirstVisitWithNoPopupTheNextLevelWaitsForTheWelcome) {
+    ASSERT_TRUE(world.EnterLevelScene());
+    UIMap::isNext = true;
+    LevelDataManager::Instance().SetCurrentLevel(2);
+    EnterMap(2, true);
+    world.Advance(2);
+    EXPECT_FALSE(pyramid.PanelOpen("UIPlayGoal"));
+    ASSERT_TRUE(world.TapObject("/Canvas/PyramidMap/Welcome/Card/ButtonOK"));
+    world.Advance(1.5);
+    EXPECT_TRUE(pyramid.PanelOpen("UIPlayGoal"));
+    EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 2);
 }
 
 TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {
