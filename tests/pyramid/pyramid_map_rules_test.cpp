@@ -98,6 +98,8 @@ class PyramidMapWorld : public ::testing::Test {
     void TearDown() override { SceneMngr::currrentGame = CurrentGame::Corvane; }
 
     void Enter(int open, int current = 1) {
+        // Not the map's first showing: no welcome for the entry to wait for.
+        engine::PlayerPrefs::SetInt("PalyGameTimes", 1);
         LevelDataManager::Instance().SetOpenLevelsCount(open);
         LevelDataManager::Instance().SetCurrentLevel(current);
         SceneMngr::currrentGame = CurrentGame::SolitairePyramid;
