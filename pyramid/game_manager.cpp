@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/transform.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/ciphers/cipher_keys.h"
 #include "foundation/data/data_manager.h"
@@ -192,6 +193,16 @@ void GameManager::ResetData() {
     starsRecorded_ = false;
     passing_ = false;
     if (engine::GameObject* flyer = ufo.Get()) flyer->SetActive(false);
+    // The routines and timers that would put them away are stopped: the won banner and the puffs of
+    // dust go now.
+    if (engine::GameObject* banner = passTip.Get()) banner->SetActive(false);
+    if (engine::Image* mask = passTipMask.Get()) mask->gameObject().SetActive(false);
+    dustPool_.clear();
+    for (const engine::Handle<engine::GameObject>& dust : dustMade_)
+        if (engine::GameObject* d = dust.Get()) {
+            d->SetActive(false);
+            dustPool_.push_back(dust);
+        }
     for (pyramid::Card* view : views_)
         if (view) engine::Destroy(&view->gameObject());
     views_.clear();

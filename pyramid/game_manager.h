@@ -282,6 +282,7 @@ class GameManager : public PyramidController {
     bool dealing_ = false;  // the deal's flights own the cards' movements
     int ufoCard_ = -1;      // the UFO joker while it waits for its flight
     std::vector<engine::Handle<engine::GameObject>> dustPool_;
+    std::vector<engine::Handle<engine::GameObject>> dustMade_;
     int dustSerial_ = 0;
     engine::Connection playScreenStarted_;
 

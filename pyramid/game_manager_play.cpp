@@ -283,6 +283,7 @@ void GameManager::ShowDust(engine::Vec3 position) {
     }
     if (!dust) {
         dust = root->CreateChild("Dust");
+        dustMade_.emplace_back(dust);
         auto* art = dust->AddComponent<engine::SpriteRenderer>();
         art->sprite = ArtLibrary::Get("board/dust");
         art->SetSortingLayerName("Card");

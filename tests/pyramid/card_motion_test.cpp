@@ -226,4 +226,19 @@ TEST_F(CardMotion, AWonLevelShowsItsBannerAndSweepsTheDrawPileWhileItIsCounted) 
     EXPECT_FALSE(mask->gameObject().activeSelf());
 }
 
+TEST_F(CardMotion, TheNextLevelStartsWithoutTheBannerOrThePuffsOfTheLastOne) {
+    // Left while the banner shows and a puff of dust is still in the air.
+    ASSERT_TRUE(pyramid.Enter(30, pyramidgen::DealSeed(30)));
+    pyramid.Draw(0.4);
+    ASSERT_GE(DustShowing(WorldRoot()), 1);
+    game().Pass();
+    world.Advance(0.5);
+    ASSERT_TRUE(game().passTip.Get()->activeSelf());
+    ASSERT_TRUE(pyramid.Open(31, pyramidgen::DealSeed(31)));
+    EXPECT_FALSE(game().passTip.Get()->activeSelf());
+    EXPECT_FALSE(game().passTipMask.Get()->gameObject().activeSelf());
+    EXPECT_EQ(DustShowing(WorldRoot()), 0);
+    EXPECT_GE(game().dustPoolSize(), 1u);
+}
+
 }  // namespace
