@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 #include "engine/audio/gain.h"
@@ -54,7 +55,11 @@ std::unique_ptr<AudioBackend> MixerBackend::Open(const Options& options) {
     if (g_open) return Silently("the mixer is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silently("no audio subsystem");
     if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.chunkSize) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up until the program ends: quitting it here waits for the device
+        // watcher SDL started (ALSA's sleeps in 100 ms steps), time a start without a sound device
+        // should not spend before its first frame.
+        static const bool quitAtExit = std::atexit([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); }) == 0;
+        (void)quitAtExit;
         return Silently("the audio device could not be opened");
     }
     // Ogg chunks need the Vorbis decoder loaded; WAV needs nothing, so a failure here is not fatal.
