@@ -379,8 +379,11 @@ TEST_F(PyramidMap, TheMapWithItsButtonsAndAChestLooksFinished) {
         DataManager::SetStageStars(level, 1 + level % 3);
     EnterMap(6);
     EXPECT_EQ(world.Find("/Canvas/PyramidMap/Welcome"), nullptr);
+    // The map stands alone: the match mode's level screen and its scenery are gone while it shows.
+    EXPECT_EQ(world.Find("objLevel"), nullptr);
     ASSERT_TRUE(world.TapObject("ButtonClose"));  // the chest's box, closed for now
     world.Advance(2);
+    EXPECT_EQ(world.Find("objLevel"), nullptr);
     const std::filesystem::path shot =
         std::filesystem::temp_directory_path() / ("pyramid_map_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(world.Screenshot(shot));
