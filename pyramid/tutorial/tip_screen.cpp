@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
+#include "localisation/multi_language.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/tutorial/game_guide.h"
 #include "pyramid/tutorial/tip_manager.h"
@@ -40,11 +41,19 @@ engine::Image& Picture(GameObject& object, const char* art, bool sliced = false)
     return *image;
 }
 
-engine::Text& Words(GameObject& parent, const char* name, Vec2 at, Vec2 size, int fontSize,
-                    const std::string& text, engine::Color colour, bool outline) {
+// The hints' rows of the text table.
+constexpr int kTapToGoOn = 212, kComboTitle = 213, kComboText = 214, kBlueTitle = 215, kBlueText = 216,
+              kGoldTitle = 217, kGoldText = 218, kScaleTitle = 219, kScaleText = 220;
+// "Tap a card one higher or one lower than the card at the bottom of the screen!"
+constexpr int kGuideText = 185;
+
+// A text in the player's language: its row, shown again whenever the language changes.
+engine::Text& Words(GameObject& parent, const char* name, Vec2 at, Vec2 size, int fontSize, int textId,
+                    engine::Color colour, bool outline) {
     GameObject& object = Rect(parent, name, {0.5f, 0.5f}, at, size);
     auto* label = object.AddComponent<engine::Text>();
-    label->SetText(text);
+    label->SetText(MultiLanguage::GetLanguageStringById(textId));
+    object.AddComponent<MultiLanguage>()->id = textId;
     label->SetFont("Title");
     label->SetFontSize(fontSize);
     label->SetColor(colour);
@@ -56,8 +65,7 @@ engine::Text& Words(GameObject& parent, const char* name, Vec2 at, Vec2 size, in
 
 // A hint: a panel above the mask with a picture on its left, a title and a line of explanation, and the
 // "tap" line under it.
-GameObject& Hint(GameObject& screen, const char* name, float y, const char* icon, const char* title,
-                 const char* text) {
+GameObject& Hint(GameObject& screen, const char* name, float y, const char* icon, int title, int text) {
     GameObject& hint = Rect(screen, name, {0.5f, 0.5f}, {0, y}, {640, 250});
     OwnCanvas(hint, "Tip", 20);
     Picture(hint, "ui/panel", true);
@@ -66,7 +74,8 @@ GameObject& Hint(GameObject& screen, const char* name, float y, const char* icon
     Words(hint, "Title", {60, 62}, {440, 56}, 36, title, palette::kGoldLight, true);
     engine::Text& body = Words(hint, "Text", {60, -8}, {440, 110}, 25, text, palette::kInk, false);
     body.SetLineSpacing(1.1f);
-    Words(hint, "TapToGoOn", {0, -150}, {600, 44}, 26, "Tap anywhere to go on", engine::Color::White(), true);
+    body.SetBestFit(true, 16);
+    Words(hint, "TapToGoOn", {0, -150}, {600, 44}, 26, kTapToGoOn, engine::Color::White(), true);
     hint.SetActive(false);
     return hint;
 }
@@ -91,17 +100,13 @@ void BuildTipLayer(GameObject& screen, GameObject& world, GameManager& controlle
     tips->mask = engine::Handle<engine::Image>(&image);
 
     tips->comboTip = engine::Handle<GameObject>(
-        &Hint(screen, "ComboTip", 180, "pyramid/tip/combo", "Combo goal",
-              "Take cards one after another without drawing. Reach the streak the goal shows!"));
-    tips->buleTipGo1 = engine::Handle<GameObject>(
-        &Hint(screen, "BlueTip1", 180, "card/back/blue", "Blue cards",
-              "Take every blue card. After the first one, each take scores double!"));
-    tips->buleTipGo2 = engine::Handle<GameObject>(
-        &Hint(screen, "BlueTip2", 180, "card/back/gold", "Gold cards",
-              "Take every gold card to win the level. The goal panel counts them."));
+        &Hint(screen, "ComboTip", 180, "pyramid/tip/combo", kComboTitle, kComboText));
+    tips->buleTipGo1 =
+        engine::Handle<GameObject>(&Hint(screen, "BlueTip1", 180, "card/back/blue", kBlueTitle, kBlueText));
+    tips->buleTipGo2 =
+        engine::Handle<GameObject>(&Hint(screen, "BlueTip2", 180, "card/back/gold", kGoldTitle, kGoldText));
     tips->scaleTip = engine::Handle<GameObject>(
-        &Hint(screen, "ScaleTip", 0, "pyramid/tip/pinch", "Zoom and move",
-              "Pinch with two fingers to zoom the table, drag with one to move it."));
+        &Hint(screen, "ScaleTip", 0, "pyramid/tip/pinch", kScaleTitle, kScaleText));
 
     // Each goal slot draws on its own canvas, so that a hint can lift it above the mask.
     const char* slots[3] = {"GoalPanel/GoalGrid/BlueGoal", "GoalPanel/GoalGrid/ComboGoal",
@@ -112,10 +117,11 @@ void BuildTipLayer(GameObject& screen, GameObject& world, GameManager& controlle
                 engine::Handle<engine::Canvas>(&OwnCanvas(*slot, "Default", 5));
 
     // Level 1's guide line, between the table and the piles.
-    GameObject& guide = Rect(screen, "Guide1", {0.5f, 0}, {0, 470}, {620, 64});
+    GameObject& guide = Rect(screen, "Guide1", {0.5f, 0}, {0, 470}, {660, 116});
     Picture(guide, "ui/panel/ribbon", true);
-    Words(guide, "Text", {0, 4}, {580, 50}, 23, "Take a card one above or below the open card",
-          engine::Color::White(), true);
+    // Two lines in most languages; a longer one shrinks to fit the ribbon.
+    Words(guide, "Text", {0, 8}, {580, 72}, 22, kGuideText, engine::Color::White(), true)
+        .SetBestFit(true, 16);
     guide.SetActive(false);
     screen.AddComponent<GameGuide>()->objGuide1 = engine::Handle<GameObject>(&guide);
 }

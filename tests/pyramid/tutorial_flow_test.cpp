@@ -11,11 +11,13 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "foundation/ciphers/cipher_keys.h"
 #include "foundation/ciphers/encrypt_data.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/remote/layout_download.h"
 #include "foundation/scene/scene_mngr.h"
+#include "localisation/multi_language.h"
 #include "pyramid/card.h"
 #include "pyramid/game_manager.h"
 #include "pyramid/tutorial/tip_manager.h"
@@ -271,6 +273,32 @@ TEST_F(PyramidTutorial, TheHammersHighlightPutsEveryRaisedCardBackWhenItEnds) {
     tips().ShowTool2Tip(targets);
     EXPECT_EQ(lightCount(), lights);
     tips().EixtTool2Tip();
+}
+
+TEST_F(PyramidTutorial, TheHintsSpeakThePlayersLanguage) {
+    ASSERT_TRUE(world.EnterLevelScene());
+    engine::PlayerPrefs::SetString("Language", "German");
+    ASSERT_TRUE(pyramid.Enter(12, pyramidgen::DealSeed(12)));
+    world.Advance(0.4);
+    ASSERT_EQ(tips().blueTipPage(), 1);
+    const auto text = [&](const char* hint, const char* part) {
+        return world.Find(hint)->FindChild(part)->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text("BlueTip1", "Title"), "Blaue Karten");
+    EXPECT_EQ(text("BlueTip1", "TapToGoOn"), "Tippe irgendwo, um fortzufahren");
+    // A language chosen while a hint shows fills it again.
+    engine::PlayerPrefs::SetString("Language", "French");
+    MultiLanguage::languageChangeAction();
+    EXPECT_EQ(text("BlueTip1", "Title"), "Cartes bleues");
+    EXPECT_EQ(text("BlueTip1", "Text"),
+              "Prends toutes les cartes bleues. Après la première, chaque carte rapporte le double !");
+    world.TapScreen({5, 5});
+    world.Advance(0.1);
+    EXPECT_EQ(text("BlueTip2", "Title"), "Cartes dorées");
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() /
+                                       ("pyramid_hint_french_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }
 
 TEST_F(PyramidTutorial, ATutorialStepLooksFinished) {
