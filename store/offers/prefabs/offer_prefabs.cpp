@@ -49,7 +49,8 @@ engine::Button& WidgetButton(GameObject& parent, std::string name, std::string_v
     picture->raycastTarget = true;
     auto* button = slot.AddComponent<engine::Button>();
     button->SetTargetGraphic(picture);
-    LabelAt(slot, "Label", std::move(label), 22, {0, -58}, {140, 30}, palette::kInk);
+    // The column stands at the screen's right edge: the caption leans left to stay in view.
+    LabelAt(slot, "Label", std::move(label), 22, {-12, -58}, {132, 30}, palette::kInk);
     return *button;
 }
 
@@ -240,6 +241,13 @@ void RegisterOfferPrefabs() {
 
 void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     GameObject& column = Child(level, "HostStateWidgets", {120, 760}, {kColumn, 120});
+    // The column belongs to the map: the farm and flower pages slide over it, and the tab bar stays on top.
+    for (const char* above : {"Pages", "TabBar"}) {
+        if (GameObject* o = level.FindChild(above)) {
+            column.SetSiblingIndex(o->siblingIndex());
+            break;
+        }
+    }
 
     engine::Button& rate =
         WidgetButton(column, "GoodIcon", "level/icon/rate", kTextRateUs, {0, 300}, Color::Hex(0xF5B942));
