@@ -104,6 +104,9 @@ void GameUIController::RefreshContent() {
 
 void GameUIController::RefreshTime() {
     if (totalSeconds < 0) return;
+    // The clock stops when the table is cleared: the time bonus counts the play up to the last pair, not
+    // the end-of-level show that follows.
+    if (const Corvane* board = Corvane::Instance(); board != nullptr && board->isFinish) return;
     ++totalSeconds;
     if (auto* t = textLeftTime.Get())
         t->SetText(Utility::GetWatchStringShort(static_cast<float>(totalSeconds)));

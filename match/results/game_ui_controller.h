@@ -33,7 +33,8 @@ class GameUIController : public MonoSingleton<GameUIController> {
     engine::Handle<engine::Animator> animator;
     // The star bar; the scene's StarProgress when none is set.
     StarProgress* starProgress = nullptr;
-    // Seconds shown by the clock.
+    // Seconds shown by the clock; it stops once the table is cleared, so a won play's time stays here for
+    // the won panel's time bonus.
     int totalSeconds = 0;
     bool canTaped = true;
 

@@ -74,9 +74,20 @@ GameObject* BuildUIComplete(engine::Scene& /*scene*/, GameObject* parent) {
     LabelAt(body, "ScoreTitle", Txt(91), 32, {0, 150}, {300, 44}, palette::kInkSoft);
     panel->textScore = H(LabelAt(body, "Score", "0", 60, {0, 95}, {400, 70}, palette::kGold, palette::kInk));
 
-    PiggyBankContent& piggy = BuildPiggyBankContent(body, -60);
+    // The match level's bonuses under the score: a title on the left, the points on the right.
+    const auto bonusRow = [&body](const char* name, int text, float y, engine::Handle<engine::Text>& points) {
+        GameObject& row = Child(body, name, {440, 42}, {0, y});
+        LabelAt(row, "Title", Txt(text), 30, {-70, 0}, {280, 42}, palette::kInkSoft);
+        points = H(LabelAt(row, "Points", "+0", 34, {150, 0}, {160, 42}, palette::kGold, palette::kInk));
+        return &row;
+    };
+    panel->objLevelBonus = H(*bonusRow("LevelBonus", UIComplete::kLevelBonusText, 36, panel->textLevelBonus));
+    panel->objTimeBonus = H(*bonusRow("TimeBonus", UIComplete::kTimeBonusText, -8, panel->textTimeBonus));
+
+    const float piggyY = -105;
+    PiggyBankContent& piggy = BuildPiggyBankContent(body, piggyY);
     panel->piggyBankContent = H(piggy);
-    const Vec2 piggyAt{-110, -60};  // the figure's place within the body
+    const Vec2 piggyAt{-110, piggyY};  // the figure's place within the body
     for (std::size_t k = 0; k < 3; ++k) {
         // The coin of star k starts at the star and lands on the piggy: the end anchor's local position is
         // taken within the start anchor.
@@ -87,7 +98,7 @@ GameObject* BuildUIComplete(engine::Scene& /*scene*/, GameObject* parent) {
         piggy.transformGoldEnds[k] = H(end);
     }
 
-    GameObject& cards = Child(body, "GoldCards", {300, 90}, {0, -190});
+    GameObject& cards = Child(body, "GoldCards", {300, 90}, {0, -228});
     Icon(cards, "Icon", "icon/gold_card", {80, 80}, {-60, 0}, palette::kGold);
     panel->textCardCount =
         H(LabelAt(cards, "Count", "+0", 44, {50, 0}, {140, 70}, Color::White(), palette::kInk));

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
 #include "engine/tween/tween.h"
+#include "foundation/art/palette.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/counters/card_gold.h"
 #include "foundation/data/data_manager.h"
@@ -16,6 +17,7 @@
 #include "foundation/scene/pyramid_controller.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
+#include "match/results/game_ui_controller.h"
 #include "match/score/score_add.h"
 #include "rewards/piggy/piggy_bank_content.h"
 #include "store/system_porting.h"
@@ -71,6 +73,8 @@ void UIComplete::OnEnter() {
         MultiLanguage::SetFont(*t);
     }
 
+    ShowWinBonus(level);
+
     // The best stars stored for the level, which may be more than this win's.
     const int n = std::clamp(levels.GetLevelStarCount(level), 0, 3);
     CardGold::collectCardCount = n;
@@ -106,6 +110,25 @@ void UIComplete::OnEnter() {
         if (!DataManager::IsToolLocked(kToolBarTools[static_cast<std::size_t>(u)]) && IsToolSlotUnlimited(u))
             SetToolSlotLimited(u);
     }
+}
+
+void UIComplete::ShowWinBonus(int level) {
+    // Only a match play has the clock and the points table; the pyramid mode opens this panel too.
+    const GameUIController* play =
+        SceneMngr::currrentGame == CurrentGame::Corvane ? GameUIController::Instance() : nullptr;
+    winBonus_ =
+        play != nullptr ? PointsModel::GetWinBonus(level, play->totalSeconds) : PointsModel::WinBonus{};
+    const bool shown = play != nullptr;
+    if (auto* row = objLevelBonus.Get()) row->SetActive(shown);
+    if (auto* row = objTimeBonus.Get()) row->SetActive(shown);
+    if (!shown) return;
+    if (auto* t = textLevelBonus.Get()) t->SetText("+" + std::to_string(winBonus_.levelPoints));
+    if (auto* t = textTimeBonus.Get()) {
+        t->SetText("+" + std::to_string(winBonus_.timePoints));
+        t->SetColor(winBonus_.InTime() ? palette::kGold : palette::kInkSoft);
+    }
+    engine::log::Info("UIComplete: level {} bonus {} + time bonus {} ({} s of {} s)", level,
+                      winBonus_.levelPoints, winBonus_.timePoints, play->totalSeconds, winBonus_.limitedTime);
 }
 
 engine::Routine UIComplete::DelayPlayStarSound(int starSoundIdx, float delayTime) {

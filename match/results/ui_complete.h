@@ -11,6 +11,7 @@
 #include "engine/time/routine.h"
 #include "engine/ui/text.h"
 #include "foundation/panels/ui_base_panel.h"
+#include "match/score/points_model.h"
 
 class PiggyBankContent;
 
@@ -30,8 +31,18 @@ class UIComplete : public UIBasePanel {
     engine::Handle<engine::Text> textCardCount;
     // What the star shake moves: the panel's body.
     engine::Handle<engine::GameObject> shakeTarget;
+    // A match level's bonuses for the win (the points table's level bonus and time bonus); hidden after
+    // a pyramid level, which has no such bonus.
+    static constexpr int kLevelBonusText = 221;
+    static constexpr int kTimeBonusText = 222;
+    engine::Handle<engine::GameObject> objLevelBonus;
+    engine::Handle<engine::Text> textLevelBonus;
+    engine::Handle<engine::GameObject> objTimeBonus;
+    engine::Handle<engine::Text> textTimeBonus;
 
     void OnEnter() override;
+    // The bonuses the panel shows for the match level won last; level points 0 when none shows.
+    const PointsModel::WinBonus& winBonus() const { return winBonus_; }
     engine::Routine DelayPlayStarSound(int starSoundIdx, float delayTime);
     void ShowRateUs();
     void OnButtonToMapTaped();
@@ -41,4 +52,8 @@ class UIComplete : public UIBasePanel {
     // The pyramid tool bar's "unlimited" flag of slot u (1 once the slot has become limited).
     static bool IsToolSlotUnlimited(int slot);
     static void SetToolSlotLimited(int slot);
+
+  private:
+    void ShowWinBonus(int level);
+    PointsModel::WinBonus winBonus_;
 };

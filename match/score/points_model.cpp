@@ -66,3 +66,11 @@ int PointsModel::GetLimitedTime(int level) {
 int PointsModel::GetTimePoints(int level) {
     return Points(level)[kTimePoints];
 }
+
+PointsModel::WinBonus PointsModel::GetWinBonus(int level, int seconds) {
+    WinBonus bonus;
+    bonus.levelPoints = GetWinPoints(level);
+    bonus.limitedTime = GetLimitedTime(level);
+    if (seconds >= 0 && seconds <= bonus.limitedTime) bonus.timePoints = GetTimePoints(level);
+    return bonus;
+}

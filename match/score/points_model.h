@@ -1,6 +1,8 @@
 #pragma once
 // The points table of the levels: per level its item points, win points, time limit and time points.
-// Rows 1 to 500; the match mode's scoring does not read it (its points come from the pairs).
+// Rows 1 to 500. The pairs' scoring and the stars do not read it (their points come from the pairs); the
+// won panel of a match level shows the table's bonuses for the win: the level bonus, and the time bonus
+// when the table was cleared within the level's time limit.
 #include <array>
 
 class PointsModel {
@@ -17,4 +19,17 @@ class PointsModel {
     static int GetWinPoints(int level);
     static int GetLimitedTime(int level);
     static int GetTimePoints(int level);
+
+    // The bonuses of a win of `level` whose table was cleared after `seconds` of play.
+    struct WinBonus {
+        int levelPoints = 0;
+        // The time limit in seconds; `timePoints` is 0 when the clear took longer.
+        int limitedTime = 0;
+        int timePoints = 0;
+        bool InTime() const { return timePoints > 0; }
+        int Total() const { return levelPoints + timePoints; }
+    };
+    // A clear within the limit (at most `GetLimitedTime` seconds) earns the time points; a negative
+    // time (no clock) earns none.
+    static WinBonus GetWinBonus(int level, int seconds);
 };

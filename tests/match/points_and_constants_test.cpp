@@ -51,6 +51,25 @@ TEST(PointsModel, TheFixedRowsAndTheFastGrowSwitch) {
     EXPECT_EQ(PointsModel::Points(900)[PointsModel::kLevel], PointsModel::kLevels);
 }
 
+TEST(PointsModel, AWinEarnsTheTimePointsUpToTheLimitAndNotASecondLonger) {
+    struct Case {
+        int level, seconds, timePoints;
+    };
+    // Level 1's limit is 147 s, level 121's 67 s; no clock (a negative time) earns no time points.
+    for (const Case c : {Case{1, 0, 500}, Case{1, 147, 500}, Case{1, 148, 0}, Case{1, -1, 0},
+                         Case{121, 67, 900}, Case{121, 68, 0}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " after " + std::to_string(c.seconds) + " s");
+        const PointsModel::WinBonus bonus = PointsModel::GetWinBonus(c.level, c.seconds);
+        EXPECT_EQ(bonus.levelPoints, PointsModel::GetWinPoints(c.level));
+        EXPECT_EQ(bonus.limitedTime, PointsModel::GetLimitedTime(c.level));
+        EXPECT_EQ(bonus.timePoints, c.timePoints);
+        EXPECT_EQ(bonus.Total(), bonus.levelPoints + c.timePoints);
+    }
+    GameManagerCorvane::isFastGrow = true;
+    EXPECT_EQ(PointsModel::GetWinBonus(20, 10).levelPoints, 8800);
+    GameManagerCorvane::isFastGrow = false;
+}
+
 TEST(LevelStoreConstants, AnswerAsALevelWithoutLimitsAndDealRandomCards) {
     LevelDataCV& data = LevelDataCV::Instance();
     EXPECT_EQ(data.GetLevelMoves(5), 0);
