@@ -20,6 +20,7 @@
 #include "levelscene/prefabs/title_prefab.h"
 #include "levelscene/settings/panel_pause.h"
 #include "localisation/scene_fonts.h"
+#include "store/notify/system_notify.h"
 
 namespace app {
 namespace {
@@ -93,6 +94,9 @@ void PlaceLevelScene(engine::GameObject& level, engine::GameObject& /*managers*/
         PanelPause::type = inGame ? SettingType::Game : SettingType::Level;
     };
     LevelSceneLinks::setNextActionPopUpPlayPanel = [] { Menu::nextAction = LevelNextAction::PopUpPlayPanel; };
+    // The lost panel's "Pass": a watched pass video passes the level it was asked for.
+    SystemNotify::SetVideoRewardHandler(PanelPassVideo::kVideoBonusType,
+                                        [] { PanelPassVideo::OnVideoWatched(); });
 
     engine::GameObject* canvas = level.parent();
     if (!canvas) return;

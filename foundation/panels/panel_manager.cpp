@@ -98,6 +98,9 @@ void PanelManager::EnterPanel(PanelType type) {
     }
     std::erase_if(panelStack_, [panel](const engine::Handle<PanelBase>& p) { return p.Get() == panel; });
     panel->gameObject().SetAsLastSibling();
+    // The newest panel of either framework draws on top: this framework's root goes above the other's
+    // (both draw on the same layer and order), as the other framework's root does when it opens one.
+    if (engine::GameObject* root = panel->gameObject().parent()) root->SetAsLastSibling();
     if (auto* top = TopPanel()) top->OnPause();
     panel->OnEnter();
     panelStack_.emplace_back(panel);

@@ -26,6 +26,7 @@ constexpr int kRateUsText = 12;
 constexpr int kVideoNotReadyText = 63;
 constexpr int kFreeCoinsText = 76;
 constexpr int kNextText = 93;
+constexpr int kLevelText = 89;
 constexpr int kDailyVideoText = 78, kWatchForCoinsText = 79, kPassText = 43, kWatchText = 54,
               kGetRewardText = 58, kCongratulationsText = 22;
 
@@ -299,7 +300,10 @@ GameObject* BuildPanelPassVideo(engine::Scene&, GameObject* parent) {
     auto* panel = frame.root->AddComponent<PanelPassVideo>();
     Ribbon(*frame.body, kBody, Text(kPassText));
     Close(*frame.body, kBody, [panel] { panel->Exit(); });
-    Art(*Child(*frame.body, "Icon", {120, 120}, {0, 40}), "level/icon/video");
+    panel->levelText = engine::Handle<engine::Text>(
+        LabelChild(*Child(*frame.body, "Level", {400, 56}, {0, 110}), Text(kLevelText), 40,
+                   engine::Color(0, 0, 0, 0), palette::kPanelRimDark));
+    Art(*Child(*frame.body, "Icon", {120, 120}, {0, 10}), "level/icon/video");
     Wide(*frame.body, "WatchButton", "ui/button/purple", palette::kPurpleRim, Text(kWatchText),
          {0, -kBody.y / 2 + 90}, [panel] { panel->WatchVideo(); });
     return frame.root;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
@@ -16,16 +17,20 @@
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/panels/panel_links.h"
 #include "foundation/panels/panel_manager.h"
+#include "foundation/panels/ui_manager.h"
 #include "levelscene/level_start/panel_level.h"
 #include "localisation/device_language.h"
 #include "localisation/language_names.h"
 #include "localisation/multi_language.h"
 #include "localisation/panel_language.h"
+#include "match/results/ui_failed.h"
 #include "rewards/popup/panel_bonus_get.h"
+#include "store/notify/system_notify.h"
 #include "store/promotions/promo_views.h"
 #include "store/system_porting.h"
 
-CORVANE_RESET_AT_START(PanelPause::type, PanelHelp::tipIndex, PanelRate::shoudPopUpPlay, PanelRate::OnRate);
+CORVANE_RESET_AT_START(PanelPause::type, PanelHelp::tipIndex, PanelRate::shoudPopUpPlay, PanelRate::OnRate,
+                       PanelPassVideo::pendingLevel);
 
 namespace {
 
@@ -42,6 +47,15 @@ void Enter(PanelType type) {
 void ExitTop() {
     if (PanelManager* panels = PanelManager::instance()) panels->ExitPanel();
 }
+
+// The daily coin video's prompts ask for the coin video themselves: without a kind of their own the host's
+// answer would pay whatever the last video asked for.
+void AskCoinVideo() {
+    SystemNotify::videoBonusType = 0;
+    SystemPorting::OpenVideoAd();
+}
+
+constexpr int kLevelText = 89;
 
 // 0 becomes 1, anything else 0.
 void FlipSetting(const char* key) {
@@ -236,14 +250,14 @@ void PanelRate::Exit() {
 void PanelVideoAgain::WatchVideo() {
     PlayButtonSound();
     ExitTop();
-    SystemPorting::OpenVideoAd();
+    AskCoinVideo();
 }
 
 void PanelVideoAgain::VideoAgain() {
     PlayButtonSound();
     if (PanelLinks::resetBottomAds) PanelLinks::resetBottomAds();
     ExitTop();
-    SystemPorting::OpenVideoAd();
+    AskCoinVideo();
 }
 
 void PanelVideoAgain::Exit() {
@@ -262,7 +276,7 @@ void PanelVideo::OnEnter() {
 void PanelVideo::WatchVideo() {
     PlayButtonSound();
     ExitTop();
-    SystemPorting::OpenVideoAd();
+    AskCoinVideo();
 }
 
 void PanelVideo::VideoAgain() {
@@ -273,10 +287,41 @@ void PanelVideo::Exit() {
     ExitTop();
 }
 
+void PanelPassVideo::OnEnter() {
+    PanelBase::OnEnter();
+    if (engine::Text* text = levelText.Get())
+        text->SetText(MultiLanguage::GetLanguageStringById(kLevelText) + " " +
+                      std::to_string(LevelDataManager::Instance().CurrentLevel()));
+}
+
 void PanelPassVideo::WatchVideo() {
     PlayButtonSound();
     ExitTop();
+    if (!SystemNotify::isVideoReady) {
+        Enter(PanelType::PassVideoNotReady);
+        return;
+    }
+    pendingLevel = LevelDataManager::Instance().CurrentLevel();
+    SystemNotify::videoBonusType = kVideoBonusType;
     SystemPorting::OpenVideoAd();
+}
+
+void PanelPassVideo::OnVideoWatched() {
+    const int level = pendingLevel;
+    pendingLevel = 0;
+    if (level <= 0) {
+        engine::log::Info("PanelPassVideo: a watched video no pass asked for; no level passed");
+        return;
+    }
+    LevelDataManager& levels = LevelDataManager::Instance();
+    if (levels.IsLevelPassed(level)) {
+        engine::log::Info("PanelPassVideo: level {} is passed already", level);
+        return;
+    }
+    levels.SetLevelStarCount(level, 1);
+    engine::log::Info("PanelPassVideo: level {} passed by a video", level);
+    if (UIBasePanel* lost = UIManager::Instance().GetPanel(UIPanelType::UIFailed); lost && lost->isActive)
+        static_cast<UIFailed*>(lost)->ContinueToLevelScene();
 }
 
 void PanelPassVideo::Exit() {

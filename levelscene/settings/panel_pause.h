@@ -103,11 +103,24 @@ class PanelVideo : public PanelBase {
     void Exit();
 };
 
-// The pass-level video: watching one passes the level.
+// The pass-level video, opened by the lost panel's "Pass" button: watching one passes the level it was
+// asked for. The video has a reward kind of its own, so no other video's reward is paid for it, and it
+// pays once: a second answer, or a watched video this panel did not ask for, passes nothing. Without a
+// ready video, Watch opens the prompt that none is ready.
 class PanelPassVideo : public PanelBase {
   public:
+    static constexpr int kVideoBonusType = 40;
+    // The level a Watch asked to pass; 0 when no pass video is outstanding.
+    static inline int pendingLevel = 0;
+
+    engine::Handle<engine::Text> levelText;
+
+    void OnEnter() override;
     void WatchVideo();
     void Exit();
+    // The reward of a watched pass video: the level counts as passed (one star, the next level opens)
+    // and an open lost panel goes on to the level scene, which starts the next level.
+    static void OnVideoWatched();
 };
 
 // The thank-you for updating the game: its button hands over 100 coins through the reward popup.

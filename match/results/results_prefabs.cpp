@@ -29,6 +29,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
+constexpr int kPassText = 43;
+
 std::string Txt(int id) {
     return MultiLanguage::GetLanguageStringById(id);
 }
@@ -135,6 +137,13 @@ GameObject* BuildUIFailed(engine::Scene& /*scene*/, GameObject* parent) {
     panel->textScore = H(LabelAt(body, "Score", "0", 56, {0, -95}, {400, 70}, palette::kGold, palette::kInk));
     engine::Button& next = TextButton(body, "ButtonContinue", "green", Txt(99), {300, 110}, {0, -240});
     next.onClick.AddListener(*panel, [panel] { panel->OnButtonContinueTaped(); });
+    panel->objContinue = H(next.gameObject());
+    // The pass-level video: a purple button with the video mark, left of Continue.
+    engine::Button& pass = TextButton(body, "ButtonPass", "purple", Txt(kPassText), {220, 110}, {-170, -240});
+    pass.onClick.AddListener(*panel, [panel] { panel->OnButtonPassTaped(); });
+    Icon(pass.gameObject(), "Video", "level/icon/video", {64, 64}, {-92, 40}, palette::kPurpleTop);
+    panel->objPass = H(pass.gameObject());
+    pass.gameObject().SetActive(false);
     CloseButton(body, size).onClick.AddListener(*panel, [panel] { panel->OnButtonToMapTaped(); });
     frame.root->SetActive(false);
     return frame.root;

@@ -6,10 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager.h"
 #include "foundation/data/pref_keys.h"
+#include "foundation/panels/panel_manager.h"
 #include "foundation/scene/level_scene_links.h"
 #include "foundation/scene/scene_mngr.h"
 #include "localisation/multi_language.h"
@@ -23,6 +25,8 @@ namespace {
 void Effect(std::string_view name) {
     if (auto* audio = AudioManager::Instance()) audio->PlayEffect(name);
 }
+
+constexpr float kContinueBesidePassX = 110;
 
 void AddOne(const char* key) {
     PlayerPrefs::SetInt(key, SaturatingSum(PlayerPrefs::GetInt(key), 1));
@@ -52,6 +56,13 @@ void UIFailed::OnEnter() {
         t->SetText(std::to_string(levels.CurrentScore()));
         MultiLanguage::SetFont(*t);
     }
+    // Continue sits beside Pass, or alone in the middle.
+    const bool canPass = CanPassLevel(level);
+    if (auto* pass = objPass.Get()) pass->SetActive(canPass);
+    if (auto* next = objContinue.Get()) {
+        engine::RectTransform& rect = engine::RectTransform::Of(*next);
+        rect.SetAnchoredPosition({canPass ? kContinueBesidePassX : 0.0f, rect.anchoredPosition().y});
+    }
     SystemPorting::OpenBigAd();
     AddOne("FailCount");
     AddOne("SaleOffPack");
@@ -72,8 +83,26 @@ void UIFailed::OnButtonShareTaped() {
     SystemPorting::OpenShare();
 }
 
+bool UIFailed::CanPassLevel(int level) {
+    return SceneMngr::currrentGame == CurrentGame::Corvane && level > 0 &&
+           !LevelDataManager::Instance().IsLevelPassed(level);
+}
+
+void UIFailed::OnButtonPassTaped() {
+    Effect("button_taped");
+    if (PanelManager* panels = PanelManager::instance()) {
+        panels->EnterPanel(PanelType::PassVideo);
+    } else {
+        engine::log::Error("UIFailed: no panel manager for the pass-level video");
+    }
+}
+
 void UIFailed::OnButtonContinueTaped() {
     Effect("button_taped");
+    ContinueToLevelScene();
+}
+
+void UIFailed::ContinueToLevelScene() {
     OnCloseAnimationFinshied();
     if (LevelSceneLinks::setNextActionPopUpPlayPanel) {
         LevelSceneLinks::setNextActionPopUpPlayPanel();

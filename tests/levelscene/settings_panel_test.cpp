@@ -10,9 +10,11 @@
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
 #include "foundation/data/data_manager.h"
+#include "foundation/data/level_data_manager.h"
 #include "levelscene/prefabs/level_panels.h"
 #include "levelscene/settings/panel_pause.h"
 #include "rewards/popup/reward_popup_prefab.h"
+#include "store/notify/system_notify.h"
 #include "store/system_porting.h"
 #include "tests/foundation/panels/panel_test_world.h"
 
@@ -133,14 +135,19 @@ TEST_F(SettingsPanel, TheVideoPromptsShowTodaysCountAndAskTheHostForAVideo) {
     EXPECT_EQ(video.countText->text(), std::to_string(today) + "/5");
     EXPECT_FLOAT_EQ(video.slider->fillAmount(), static_cast<float>(today) / 5);
     host->Clear();
+    SystemNotify::videoBonusType = PanelPassVideo::kVideoBonusType;  // the last video asked was a pass
     video.WatchVideo();
     EXPECT_EQ(host->codes(), (std::vector<std::int32_t>{SystemPorting::kOpenVideoAd}));
+    EXPECT_EQ(SystemNotify::videoBonusType, 0);  // the coin video asks for its own reward
     EXPECT_TRUE(Open().empty());
 
     auto& pass = Enter<PanelPassVideo>(PanelType::PassVideo);
     host->Clear();
+    SystemNotify::isVideoReady = true;
     pass.WatchVideo();
     EXPECT_EQ(host->codes(), (std::vector<std::int32_t>{SystemPorting::kOpenVideoAd}));
+    EXPECT_EQ(SystemNotify::videoBonusType, PanelPassVideo::kVideoBonusType);
+    EXPECT_EQ(PanelPassVideo::pendingLevel, LevelDataManager::Instance().CurrentLevel());
     EXPECT_TRUE(Open().empty());
 }
 
