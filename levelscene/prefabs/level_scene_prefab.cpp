@@ -19,6 +19,7 @@
 #include "foundation/widgets/widget_art.h"
 #include "levelscene/menu/level_map.h"
 #include "levelscene/menu/menu.h"
+#include "levelscene/menu/unlimited_lives_time.h"
 #include "levelscene/menu/update_reward.h"
 #include "levelscene/prefabs/ui_parts.h"
 #include "levelscene/tab/map_bottom_items.h"
@@ -246,6 +247,11 @@ void PlaceStrength(GameObject& lives) {
     plate->raycastTarget = false;
     engine::Text* left = LabelChild(*unlimited, "", 26, palette::kInk, palette::kGoldLight);
     unlimited->AddComponent<ShowUnlimitedTime>()->time = left;
+    // A grant of unlimited lives brings the countdown back (it hid itself while none ran).
+    auto* keeper = lives.AddComponent<UnlimitedLivesTime>();
+    keeper->countdown = engine::Handle<GameObject>(unlimited);
+    if (GameObject* countDown = lives.FindChild("CountDown"))
+        keeper->covered = engine::Handle<GameObject>(countDown);
 
     GameObject* plus = lives.FindChild("AddButton");
     auto* button = plus ? plus->GetComponent<engine::Button>() : nullptr;

@@ -161,7 +161,20 @@ void LivesModel::AddUnlimitedLivesTime(int seconds) {
     const engine::DateTime storedEnd(GetUnlimitedEndTime());
     const engine::DateTime base = GetUnlimitedEndTime() != 0 && storedEnd > now ? storedEnd : now;
     Utility::SaveTime(kUnlimitedEndTimeKey, base.AddSeconds(seconds));
+    WriteUnlimitedTimeStart();
     OnLivesChange.Raise();
+}
+
+void LivesModel::WriteUnlimitedTimeStart() const {
+    const int left = GetUnlimitedLeftTime();
+    if (left <= 0) return;
+    const engine::DateTime now = Now();
+    const engine::DateTime start =
+        left >= kUnlimitedWindowSeconds ? now : now.AddSeconds(left - kUnlimitedWindowSeconds);
+    engine::PlayerPrefs::SetInt("UnLimitLife_Day", start.dayOfYear());
+    engine::PlayerPrefs::SetInt("UnLimitLife_Hour", start.hour());
+    engine::PlayerPrefs::SetInt("UnLimitLife_Minute", start.minute());
+    engine::PlayerPrefs::SetInt("UnLimitLife_Second", start.second());
 }
 
 void LivesModel::AddMaxLives() {

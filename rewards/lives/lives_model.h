@@ -47,8 +47,15 @@ class LivesModel {
     // Whole seconds left of the unlimited period, 0 when none runs.
     int GetUnlimitedLeftTime() const;
     std::int64_t GetUnlimitedEndTime() const;
-    // Lengthens a running period, or starts one from now. Zero or negative seconds are refused.
+    // Lengthens a running period, or starts one from now, and marks the lives row's 24-hour countdown
+    // (WriteUnlimitedTimeStart). Zero or negative seconds are refused.
     void AddUnlimitedLivesTime(int seconds);
+    // The lives row's countdown shows 24 hours from the local time kept under UnLimitLife_Day, _Hour,
+    // _Minute and _Second. This writes the start of the window that ends with the running period: 24
+    // hours before its end, or now while more than 24 hours are left (the row starts a new window when
+    // that one has run out). Nothing is written while no period runs.
+    static constexpr int kUnlimitedWindowSeconds = 86400;
+    void WriteUnlimitedTimeStart() const;
     // One more life of maximum, filling to it; nothing at the highest maximum.
     void AddMaxLives();
 

@@ -13,12 +13,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/memory_store.h"
 #include "engine/storage/preference_store.h"
+#include "engine/time/device_clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_space.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/data/level_data_manager_cv.h"
+#include "foundation/panels/panel_manager.h"
+#include "rewards/lives/lives_model.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -211,4 +214,53 @@ TEST_F(LevelScenePlacements, TheLevelRibbonOpensTheGuideWithTheLevelsGoal) {
     world.Advance(1);
     const auto after = world.ActivePanels();
     EXPECT_EQ(std::find(after.begin(), after.end(), "UIGuide"), after.end());
+}
+
+// Unlimited lives bought in the lives shop: the lives row shows their 24-hour countdown, which runs with
+// the clock and goes when they end; a second day bought on top brings a new countdown after the first.
+TEST_F(LevelScenePlacements, UnlimitedLivesBoughtInTheShopCountDownOnTheLivesRowUntilTheyEnd) {
+    const std::string row = "/Canvas/objLevel/TopLivesItem/";
+    const auto shown = [&]() -> std::string {
+        engine::GameObject* countdown = world.Find(row + "UnlimitedTime");
+        return countdown ? countdown->GetComponentInChildren<engine::Text>()->text() : "<hidden>";
+    };
+    const auto buy = [&] {
+        ASSERT_TRUE(world.TapObject(row + "AddButton"));
+        world.Advance(1);
+        ASSERT_TRUE(world.TapObject("/Canvas/PanelManager/LivesShop/Panel/Unlimited/ButtonBuy"));
+        world.Advance(1);
+        // The shop and the reward popup closed.
+        while (!PanelManager::instance()->OpenPanelNames().empty())
+            PanelManager::instance()->ExitPanel();
+        world.Advance(1.5);
+    };
+    EXPECT_EQ(shown(), "<hidden>");
+    world.store().SetInt("Gold", 1000);
+    buy();
+    EXPECT_EQ(world.store().GetInt("UnLimitLife_Day", 0), world.clock().Now().dayOfYear());
+    const std::string first = shown();
+    EXPECT_TRUE(first.starts_with("23:59:5")) << first;
+    // The row's own countdown under it is not drawn meanwhile.
+    EXPECT_EQ(world.Find(row + "CountDown")->transform().localScale().x, 0);
+    world.Screenshot(ShotDir() / "lives_unlimited.png");
+
+    world.clock().Advance(3600);
+    world.Advance(1.2);
+    EXPECT_TRUE(shown().starts_with("22:59:5")) << shown();
+    world.clock().Advance(23 * 3600);
+    world.Advance(1.2);
+    EXPECT_EQ(shown(), "<hidden>");
+    EXPECT_EQ(LivesModel::Instance().GetUnlimitedLeftTime(), 0);
+    world.Advance(2);
+    EXPECT_EQ(shown(), "<hidden>");
+    EXPECT_EQ(world.Find(row + "CountDown")->transform().localScale().x, 1);
+
+    // Two days on top of each other: the first window runs out, the second follows it.
+    buy();
+    buy();
+    EXPECT_NEAR(LivesModel::Instance().GetUnlimitedLeftTime(), 2 * 86400, 10);
+    world.clock().Advance(24 * 3600);
+    world.Advance(2.5);
+    const std::string second = shown();
+    EXPECT_TRUE(second.starts_with("23:59:")) << second;
 }
