@@ -54,11 +54,19 @@ void StartGamePanel::CardFall() {
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Incremental);
         const float speed = static_cast<float>(random.Range(100, 150));
+        // A landed card fades out and waits in the pool for a later row, so the rain makes no new
+        // objects once the first rows have landed.
         engine::Handle<engine::GameObject> h(card);
         engine::DoLocalMoveY(t, kFloorY, (startY + 400) / speed)
             .SetEase(engine::Ease::Linear)
-            .OnComplete([h] {
-                if (engine::GameObject* o = h.Get()) o->scene().Destroy(o);
+            .OnComplete([h, self = engine::Handle<StartGamePanel>(this)] {
+                engine::GameObject* o = h.Get();
+                if (o == nullptr) return;
+                if (StartGamePanel* rain = self.Get()) {
+                    rain->RecycleCard(*o);
+                } else {
+                    o->scene().Destroy(o);
+                }
             });
         for (auto* image : card->GetComponentsInChildren<engine::Image>(true)) {
             image->SetColor(engine::Color(1, 1, 1, 0));
@@ -79,7 +87,11 @@ engine::GameObject* StartGamePanel::GetCard() {
     engine::GameObject* parent = transformMask.Get();
     if (!parent) return nullptr;
     engine::GameObject* card = engine::Prefabs::Instantiate(cardTemplate, scene(), parent);
-    if (!card) engine::log::Error("StartGamePanel: no card template \"{}\"", cardTemplate);
+    if (!card) {
+        engine::log::Error("StartGamePanel: no card template \"{}\"", cardTemplate);
+        return nullptr;
+    }
+    ++cardsMade_;
     return card;
 }
 

@@ -29,12 +29,16 @@ class StartGamePanel : public engine::Component {
     void ButtonPlay();
     // The top of the pool, shown again, or a new copy of the card template under transformMask.
     engine::GameObject* GetCard();
-    // Fades the card out in 0.25 s, then hides it and keeps it in the pool.
+    // Fades the card out in 0.25 s, then hides it and keeps it in the pool. Every card that lands is
+    // handed back here.
     void RecycleCard(engine::GameObject& card);
+    // Copies of the card template made so far.
+    int cardsMade() const { return cardsMade_; }
 
   private:
     void Shrunk();
     bool pressed_ = false;
+    int cardsMade_ = 0;
 };
 
 // Shows a card's back while it is turned away (90 to 270 degrees about y), its front otherwise.

@@ -17,6 +17,7 @@
 #include "foundation/data/level_data_manager_cv.h"
 #include "foundation/scene/scene_mngr.h"
 #include "levelscene/decorations/decorations.h"
+#include "levelscene/titles/start_game_panel.h"
 #include "tests/support/headless_world.h"
 
 namespace {
@@ -123,6 +124,35 @@ TEST(TitleStarts, ALaterStartOpensOnTheLevelSceneUnderTheOverlayWithItsCardRain)
     EXPECT_EQ(world.Find("/Canvas/StartGamePanel"), nullptr);
     const auto panels = world.ActivePanels();
     EXPECT_NE(std::find(panels.begin(), panels.end(), "UIPlayGoal"), panels.end());
+}
+
+TEST(TitleStarts, TheRainReusesItsLandedCardsSoALongTitleMakesNoNewOnes) {
+    engine::MemoryStore saved;
+    StartedBefore(saved, 12);
+    HeadlessWorld world;
+    world.store().CopyFrom(saved);
+    world.Start();
+    world.Advance(0.1);
+    engine::GameObject* overlay = world.Find("/Canvas/StartGamePanel");
+    ASSERT_NE(overlay, nullptr);
+    const StartGamePanel& rain = *overlay->GetComponent<StartGamePanel>();
+    engine::GameObject& mask = *world.Find("/Canvas/StartGamePanel/Mask");
+    // A card falls for at most 8.5 s and a row comes every 1.5 s: once the first ones land, every new row
+    // is dealt from the pool.
+    world.Advance(12);
+    const int made = rain.cardsMade();
+    const std::size_t objects = mask.childCount();
+    world.Advance(30);
+    // Twenty more rows of three, and not one more card made.
+    EXPECT_LE(rain.cardsMade(), made + 6);
+    EXPECT_LE(mask.childCount(), objects + 6);
+    EXPECT_LE(rain.cardsMade(), 40);
+    EXPECT_GE(ActiveChildren(mask), 6);
+    // Pooled cards wait hidden; every card on show is falling.
+    for (const auto& pooled : rain.cardPool) {
+        ASSERT_NE(pooled.Get(), nullptr);
+        EXPECT_FALSE(pooled->activeSelf());
+    }
 }
 
 TEST(TitleStarts, TheOverlaysPlayWithFewLevelsOpenGoesStraightIntoTheLevelAndNeverComesBack) {

@@ -95,24 +95,46 @@ TEST(TitleCards, RowsOfTitleCardsFallAndARecycledCardIsReusedBeforeANewOneIsMade
     std::vector<engine::GameObject*> first;
     for (std::size_t i = 0; i < mask->childCount(); ++i)
         first.push_back(mask->child(i));
-    world.Run(1.6f);  // a fifth row has started falling; the lowest cards have landed and gone
+    world.Run(1.6f);  // a fifth row has started falling; the lowest cards have landed
     int fresh = 0;
     for (std::size_t i = 0; i < mask->childCount(); ++i)
         fresh += std::find(first.begin(), first.end(), mask->child(i)) == first.end() ? 1 : 0;
     EXPECT_EQ(fresh, 3);
-    EXPECT_LT(mask->childCount(), 15u);
+    // A landed card is not destroyed: it waits hidden in the pool.
+    EXPECT_EQ(mask->childCount(), 15u);
+    ASSERT_FALSE(title->cardPool.empty());
+    for (const auto& pooled : title->cardPool)
+        EXPECT_FALSE(pooled->activeSelf());
 
-    title->RecycleCard(*card);
+    // A card still falling, handed back: hidden and in the pool once, however often it is handed back.
+    engine::GameObject* falling = nullptr;
+    for (std::size_t i = 0; i < mask->childCount() && !falling; ++i)
+        if (mask->child(i)->activeSelf()) falling = mask->child(i);
+    ASSERT_NE(falling, nullptr);
+    const auto timesPooled = [&] {
+        return std::count_if(title->cardPool.begin(), title->cardPool.end(),
+                             [&](const auto& h) { return h.Get() == falling; });
+    };
+    title->RecycleCard(*falling);
     world.Run(0.3f);
-    EXPECT_FALSE(card->activeSelf());
-    ASSERT_EQ(title->cardPool.size(), 1u);
-    title->RecycleCard(*card);
+    EXPECT_FALSE(falling->activeSelf());
+    EXPECT_EQ(timesPooled(), 1);
+    title->RecycleCard(*falling);
     world.Run(0.3f);
-    EXPECT_EQ(title->cardPool.size(), 1u);  // not twice
-    EXPECT_EQ(title->GetCard(), card);
-    EXPECT_TRUE(card->activeSelf());
-    EXPECT_TRUE(title->cardPool.empty());
+    EXPECT_EQ(timesPooled(), 1);
+
+    // The pool is dealt before a new copy is made.
+    const std::size_t objects = mask->childCount();
+    bool dealt = false;
+    while (!title->cardPool.empty()) {
+        engine::GameObject* got = title->GetCard();
+        ASSERT_NE(got, nullptr);
+        EXPECT_TRUE(got->activeSelf());
+        dealt = dealt || got == falling;
+    }
+    EXPECT_TRUE(dealt);
+    EXPECT_EQ(mask->childCount(), objects);
     engine::GameObject* made = title->GetCard();
     ASSERT_NE(made, nullptr);
-    EXPECT_NE(made, card);
+    EXPECT_EQ(mask->childCount(), objects + 1);
 }
