@@ -1,6 +1,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/process_reset.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_builder.h"
@@ -20,6 +21,10 @@ struct Attachment {
     int systemId = 0;
     std::weak_ptr<RenderState> state;
 };
+
+// The screen's size is process state: every run starts again from the size it had at start-up.
+[[maybe_unused]] const bool kScreenResetRegistered =
+    process_reset::OnReset([w = Screen::width(), h = Screen::height()] { Screen::SetSize(w, h); });
 
 std::map<const Scene*, Attachment>& Attachments() {
     static std::map<const Scene*, Attachment> attachments;
@@ -47,6 +52,9 @@ void RenderSystem::Attach(Scene& scene, RenderBackend& backend) {
     Detach(scene);
     auto state = std::make_shared<RenderState>();
     state->backend = &backend;
+    // The screen is the backend's from now on, not from the first frame drawn: what the scene lays out
+    // while it is built (before that frame) reads this screen's size, not the last one's.
+    if (backend.width() > 0 && backend.height() > 0) Screen::SetSize(backend.width(), backend.height());
     Attachment& a = Attachments()[&scene];
     a.state = state;
     a.systemId = scene.AddSystem(FramePhase::Render, [&scene, state](float) { RenderFrame(scene, *state); });

@@ -33,10 +33,21 @@ float TableFrame::HeightFor(float screenWidth, float screenHeight, float height)
 }
 
 void TableFrame::OnEnable() {
+    Fit();
+}
+
+void TableFrame::LateUpdate() {
+    if (engine::Screen::width() != fittedWidth_ || engine::Screen::height() != fittedHeight_) Fit();
+}
+
+void TableFrame::Fit() {
     auto& rect = engine::RectTransform::Of(gameObject());
     const engine::Vec2 size = rect.sizeDelta();
-    rect.SetSizeDelta({size.x, HeightFor(static_cast<float>(engine::Screen::width()),
-                                         static_cast<float>(engine::Screen::height()), size.y)});
+    if (baseHeight_ < 0) baseHeight_ = size.y;
+    fittedWidth_ = engine::Screen::width();
+    fittedHeight_ = engine::Screen::height();
+    rect.SetSizeDelta({size.x, HeightFor(static_cast<float>(fittedWidth_), static_cast<float>(fittedHeight_),
+                                         baseHeight_)});
 }
 
 void UFOIcon::OnEnable() {

@@ -26,6 +26,15 @@ class TableFrame : public engine::Component {
     // The frame's height for a screen of that width and height: stretched below 9:16, else unchanged.
     static float HeightFor(float screenWidth, float screenHeight, float height);
     void OnEnable() override;
+    // A window can change its size while the frame shows: the height follows the screen.
+    void LateUpdate() override;
+
+  private:
+    void Fit();
+    // The height the scene gave the frame, and the screen it was last fitted to.
+    float baseHeight_ = -1;
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
 };
 
 class UFOIcon : public engine::Component {

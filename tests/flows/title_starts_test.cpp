@@ -155,6 +155,32 @@ TEST(TitleStarts, TheRainReusesItsLandedCardsSoALongTitleMakesNoNewOnes) {
     }
 }
 
+TEST(TitleStarts, OnAScreenNarrowerThanNineBySixteenTheOverlaysFrameStretches) {
+    engine::MemoryStore saved;
+    StartedBefore(saved, 12);
+    struct Case {
+        int width, height;
+        float frameHeight;
+    };
+    // 720 x 1600 is 0.8 of 9:16's width for its height: the frame grows by 1 / 0.8.
+    for (const Case c :
+         {Case{720, 1600, TableFrame::kDesignHeight / 0.8f}, Case{720, 1280, TableFrame::kDesignHeight},
+          Case{900, 1280, TableFrame::kDesignHeight}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        HeadlessWorld::Options options;
+        options.width = c.width;
+        options.height = c.height;
+        HeadlessWorld world(options);
+        world.store().CopyFrom(saved);
+        world.Start();
+        world.Advance(0.5);
+        engine::GameObject* frame = world.Find("/Canvas/StartGamePanel/Panel");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NEAR(engine::RectTransform::Of(*frame).sizeDelta().y, c.frameHeight, 0.5f);
+        if (c.height == 1600) world.Screenshot(ShotDir() / "title_overlay_narrow.png");
+    }
+}
+
 TEST(TitleStarts, TheOverlaysPlayWithFewLevelsOpenGoesStraightIntoTheLevelAndNeverComesBack) {
     engine::MemoryStore saved;
     StartedBefore(saved, 3);
