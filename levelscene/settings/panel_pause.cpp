@@ -320,8 +320,8 @@ void PanelPassVideo::OnVideoWatched() {
     }
     levels.SetLevelStarCount(level, 1);
     engine::log::Info("PanelPassVideo: level {} passed by a video", level);
-    if (UIBasePanel* lost = UIManager::Instance().GetPanel(UIPanelType::UIFailed); lost && lost->isActive)
-        static_cast<UIFailed*>(lost)->ContinueToLevelScene();
+    auto* lost = dynamic_cast<UIFailed*>(UIManager::Instance().GetPanel(UIPanelType::UIFailed));
+    if (lost != nullptr && lost->isActive) lost->ContinueToLevelScene();
 }
 
 void PanelPassVideo::Exit() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/preference_store.h"
@@ -122,6 +123,15 @@ void UIComplete::ShowWinBonus(int level) {
     if (auto* row = objLevelBonus.Get()) row->SetActive(shown);
     if (auto* row = objTimeBonus.Get()) row->SetActive(shown);
     if (!shown) return;
+    // The titles in the player's language of today, in its font.
+    for (auto [row, text] :
+         {std::pair{objLevelBonus.Get(), kLevelBonusText}, std::pair{objTimeBonus.Get(), kTimeBonusText}}) {
+        engine::GameObject* title = row != nullptr ? row->FindChild("Title") : nullptr;
+        engine::Text* label = title != nullptr ? title->GetComponent<engine::Text>() : nullptr;
+        if (label == nullptr) continue;
+        label->SetText(MultiLanguage::GetLanguageStringById(text));
+        MultiLanguage::SetFont(*label);
+    }
     if (auto* t = textLevelBonus.Get()) t->SetText("+" + std::to_string(winBonus_.levelPoints));
     if (auto* t = textTimeBonus.Get()) {
         t->SetText("+" + std::to_string(winBonus_.timePoints));
