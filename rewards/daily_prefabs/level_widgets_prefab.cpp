@@ -160,7 +160,7 @@ GameObject& BuildLevelTask(GameObject& level, Vec2 at) {
     GameObject& mark =
         Icon(completed, "CompletedMark", "level/tick", {44, 44}, {90, 0}, palette::kGreenBottom);
     task->completedMark = engine::Handle<GameObject>(&mark);
-    GameObject& tip = Child(card, "CompletedTip", {200, 30}, {40, 70});
+    GameObject& tip = Child(card, "CompletedTip", {200, 30}, {40, -80});
     Label(tip, Text(125), 24, Color::White(), palette::kGreenRim);
     task->completedTip = engine::Handle<GameObject>(&tip);
     tip.SetParent(&completed, true);

@@ -103,6 +103,70 @@ TEST_F(LevelScenePlacements, TheSideColumnAndTheTopBarKeepTheirPiecesApart) {
     world.Screenshot(ShotDir() / "level_scene_columns.png");
 }
 
+// Pieces that show only now and then (the calendar once it opens, the offers' icon while a pack is armed,
+// the timed task's tip once its task is done) against their neighbours, all shown at once.
+TEST_F(LevelScenePlacements, TheOccasionalIconsKeepClearOfTheirNeighbours) {
+    struct Pair {
+        const char* a;
+        const char* b;
+    };
+    const char* const kCalendar = "/Canvas/objLevel/Daily/DailyButton";
+    const char* const kRate = "/Canvas/objLevel/HostStateWidgets/GoodIcon";
+    const char* const kRank = "/Canvas/objLevel/HostStateWidgets/IconRank";
+    const char* const kSpin = "/Canvas/objLevel/Spin/SpinButton";
+    const char* const kOffer = "/Canvas/objLevel/HostStateWidgets/TimerGift";
+    const char* const kTip = "/Canvas/objLevel/LevelTask/CompletedSlot/CompletedTip";
+    const std::vector<Pair> pairs = {
+        {kCalendar, kRate},
+        {kCalendar, kRank},
+        {kCalendar, kSpin},
+        {kRate, kRank},
+        {kRate, kSpin},
+        {kRank, kSpin},
+        {kOffer, "/Canvas/objLevel/HostStateWidgets/SaleOff"},
+        {kOffer, kRank},
+        {kOffer, "/Canvas/objLevel/LevelTask"},
+        {kOffer, "/Canvas/objLevel/CardGold"},
+        {kOffer, kCalendar},
+        {kOffer, "/Canvas/objLevel/DailyVideo/VideoButton"},
+        {kOffer, "/Canvas/objLevel/Piggy"},
+        {kTip, "/Canvas/objLevel/TopLivesItem"},
+        {kTip, "/Canvas/objLevel/Gold"},
+        {kTip, "/Canvas/objLevel/CardGold"},
+        {kRank, "/Canvas/objLevel/TopLivesItem"},
+        {kRank, "/Canvas/objLevel/LevelTask"},
+        {kRate, "/Canvas/objLevel/LevelTask"},
+        {kRate, "/Canvas/objLevel/Piggy"},
+        {"/Canvas/objLevel/HostStateWidgets/SaleOff", "/Canvas/objLevel/FlowerIcon/FlowerButton"},
+        {"/Canvas/objLevel/HostStateWidgets/SaleOff", "/Canvas/objLevel/DailyVideo/VideoButton/Caption"},
+    };
+    {
+        const int open = 12;
+        engine::GameObject* level = world.Find("/Canvas/objLevel");
+        ASSERT_NE(level, nullptr);
+        for (const char* path :
+             {"Daily/DailyButton", "HostStateWidgets/GoodIcon", "HostStateWidgets/IconRank",
+              "Spin/SpinButton", "HostStateWidgets/TimerGift", "LevelTask/CompletedSlot"}) {
+            engine::GameObject* o = level->FindPath(path);
+            ASSERT_NE(o, nullptr) << path;
+            o->SetActive(true);
+        }
+        for (const Pair& pair : pairs) {
+            engine::GameObject* a = world.Find(pair.a);
+            engine::GameObject* b = world.Find(pair.b);
+            ASSERT_NE(a, nullptr) << pair.a;
+            ASSERT_NE(b, nullptr) << pair.b;
+            const ScreenRect ra = RectOf(*a), rb = RectOf(*b);
+            EXPECT_FALSE(ra.Overlaps(rb))
+                << pair.a << " [" << ra.x0 << "," << ra.y0 << "," << ra.x1 << "," << ra.y1 << "] and "
+                << pair.b << " [" << rb.x0 << "," << rb.y0 << "," << rb.x1 << "," << rb.y1 << "] at " << open
+                << " open levels";
+        }
+        world.Advance(0.1);
+        world.Screenshot(ShotDir() / "level_scene_all_icons.png");
+    }
+}
+
 TEST_F(LevelScenePlacements, TheBeeComesAndGoesWithItsTwinkle) {
     engine::GameObject* bee = world.Find("/Canvas/objLevel/Scenery/Bee/Skeleton");
     ASSERT_NE(bee, nullptr);

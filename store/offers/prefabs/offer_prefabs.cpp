@@ -250,14 +250,17 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     }
 
     engine::Button& rate =
-        WidgetButton(column, "GoodIcon", "level/icon/rate", kTextRateUs, {0, 300}, Color::Hex(0xF5B942));
+        WidgetButton(column, "GoodIcon", "level/icon/rate", kTextRateUs, {-130, 162}, Color::Hex(0xF5B942));
     auto* good = column.AddComponent<GoodIcon>();
     good->slot = engine::Handle<GameObject>(&rate.gameObject());
     good->onRate = onRate;
     rate.onClick.AddListener(*good, [good] { good->Rate(); });
 
     engine::Button& rank =
-        WidgetButton(column, "IconRank", "level/icon/leaderboard", "", {0, 170}, Color::Hex(0x6AA8E8));
+        WidgetButton(column, "IconRank", "level/icon/leaderboard", "", {-120, 382}, Color::Hex(0x6AA8E8));
+    // The rank and the offers' icon stand small beside the lives row; the Rate icon inside the calendar's
+    // and the spin's column, just below the timed task.
+    rank.gameObject().transform().SetLocalScale({0.85f, 0.85f, 1});
     GameObject& rankHolder = Child(column, "IconRankHolder", {1, 1}, {0, 0});
     auto* rankWidget = rankHolder.AddComponent<IconRank>();
     rankWidget->slot = engine::Handle<GameObject>(&rank.gameObject());
@@ -291,10 +294,11 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     // The offers' icon and the sale badge: hidden while no pack is armed and the sale has run out.
     GameObject& offer = Child(column, "TimerGiftIcon", {1, 1}, {0, 0});
     auto* icon = offer.AddComponent<TimerGiftIcon>();
-    // Left of the sale badge, clear of the level scene's daily-video entry in the column; its caption is
-    // the "Offer" and countdown lines that take turns on it.
+    // In the top right corner beside the lives row, off the column and the level path's stops; its
+    // caption is the "Offer" and countdown lines that take turns on it.
     engine::Button& offerButton =
-        WidgetButton(column, "TimerGift", "level/icon/gift", "", {-104, -330}, Color::Hex(0xD9534F));
+        WidgetButton(column, "TimerGift", "level/icon/gift", "", {-15, 377}, Color::Hex(0xD9534F));
+    offerButton.gameObject().transform().SetLocalScale({0.85f, 0.85f, 1});
     icon->slot = engine::Handle<GameObject>(&offerButton.gameObject());
     icon->timeText = engine::Handle<engine::Text>(&LabelAt(offerButton.gameObject(), "Time", "", 22, {0, 0},
                                                            {110, 28}, Color::White(), palette::kRedRim));
@@ -309,7 +313,7 @@ void BuildLevelSceneOffers(GameObject& level, engine::Signal<>* onRate) {
     });
     offerButton.gameObject().SetActive(false);
 
-    GameObject& sale = Child(column, "SaleOff", {120, 60}, {0, -340});
+    GameObject& sale = Child(column, "SaleOff", {120, 60}, {0, -316});
     auto* saleOff = sale.AddComponent<SaleOff>();
     engine::Image& saleBack = Picture(sale, "level/badge", Color::Hex(0xD9534F));
     saleOff->image.emplace_back(&saleBack);
