@@ -6,6 +6,7 @@
 #include "engine/anim/ui_particles.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -65,11 +66,7 @@ PictureArt ArtOf(UISuccessfullType type) {
 }
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
-    auto* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return &engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, at, size);
 }
 
 engine::Text* AddText(engine::GameObject& object, int size, engine::Color color) {

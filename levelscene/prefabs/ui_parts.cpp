@@ -1,9 +1,10 @@
 #include "levelscene/prefabs/ui_parts.h"
 
-#include "foundation/widgets/widget_art.h"
-
+#include "engine/ui/anchored_object.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_art.h"
+#include "foundation/widgets/widget_art.h"
 #include "localisation/multi_language.h"
 #include "localisation/scene_fonts.h"
 
@@ -11,12 +12,7 @@ namespace ui_parts {
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at,
                           engine::Vec2 anchor) {
-    auto* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return &engine::CreateAnchoredUiObject(parent, std::move(name), anchor, at, size);
 }
 
 engine::GameObject* Fill(engine::GameObject& parent, std::string name) {
@@ -48,16 +44,14 @@ engine::Image* Tint(engine::GameObject& object, engine::Color color) {
 
 engine::Text* Label(engine::GameObject& object, std::string text, int size, engine::Color rim,
                     engine::Color color) {
-    auto* label = object.AddComponent<engine::Text>();
-    label->SetText(std::move(text));
-    label->SetFont(SceneFonts::fontDefalut());
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetBestFit(true, size / 2);
-    if (rim.a > 0) label->SetOutline(true, rim, 2);
-    label->raycastTarget = false;
-    return label;
+    return &engine::AddLabel(object, std::move(text),
+                             {.font = SceneFonts::fontDefalut(),
+                              .size = size,
+                              .color = color,
+                              .outline = rim,
+                              .outlineWidth = 2,
+                              .overflow = false,
+                              .bestFitMin = size / 2});
 }
 
 engine::Text* LabelChild(engine::GameObject& parent, std::string text, int size, engine::Color rim,

@@ -7,10 +7,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_art.h"
 #include "foundation/panels/panel_prefabs.h"
@@ -36,11 +38,7 @@ const std::vector<std::string> kTitle{"Language", "Idioma", "Idioma", "اللغ�
                                       "Taal",     "Språk",  "Limbă",  "Język", "Γλώσσα", "Nyelv"};
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
-    auto* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return &engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, at, size);
 }
 
 engine::Text* Label(engine::GameObject& parent, int size, engine::Color outline,
@@ -50,15 +48,13 @@ engine::Text* Label(engine::GameObject& parent, int size, engine::Color outline,
     rect.FillParent();
     rect.SetOffsetMin(inset);
     rect.SetOffsetMax({-inset.x, -inset.y});
-    auto* text = object->AddComponent<engine::Text>();
-    text->SetFont(SceneFonts::fontDefalut());
-    text->SetFontSize(size);
-    text->SetColor(engine::Color::White());
-    text->SetOutline(true, outline, 2);
-    text->SetAlignment(engine::TextAlign::MiddleCenter);
-    text->SetBestFit(true, size / 2);
-    text->raycastTarget = false;
-    return text;
+    return &engine::AddLabel(*object, {},
+                             {.font = SceneFonts::fontDefalut(),
+                              .size = size,
+                              .outline = outline,
+                              .outlineWidth = 2,
+                              .overflow = false,
+                              .bestFitMin = size / 2});
 }
 
 engine::Button* ArtButton(engine::GameObject& object, std::string_view art, engine::Color fallback) {

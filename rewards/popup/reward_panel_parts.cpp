@@ -1,5 +1,6 @@
 #include "rewards/popup/reward_panel_parts.h"
 
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -11,11 +12,7 @@
 namespace reward_parts {
 
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
-    auto* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, at, size);
 }
 
 engine::Text& Label(engine::GameObject& object, std::string text, int size, engine::Color color,

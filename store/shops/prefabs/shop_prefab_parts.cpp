@@ -1,6 +1,8 @@
 #include "store/shops/prefabs/shop_prefab_parts.h"
 
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_art.h"
 #include "localisation/multi_language.h"
@@ -9,11 +11,7 @@
 namespace shop_parts {
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
-    auto* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return &engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, at, size);
 }
 
 engine::Text* Label(engine::GameObject& parent, int size, engine::Color color, engine::Vec2 inset) {
@@ -22,14 +20,12 @@ engine::Text* Label(engine::GameObject& parent, int size, engine::Color color, e
     rect.FillParent();
     rect.SetOffsetMin(inset);
     rect.SetOffsetMax({-inset.x, -inset.y});
-    auto* text = object->AddComponent<engine::Text>();
-    text->SetFont(SceneFonts::fontDefalut());
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetAlignment(engine::TextAlign::MiddleCenter);
-    text->SetBestFit(true, size / 2);
-    text->raycastTarget = false;
-    return text;
+    return &engine::AddLabel(*object, {},
+                             {.font = SceneFonts::fontDefalut(),
+                              .size = size,
+                              .color = color,
+                              .overflow = false,
+                              .bestFitMin = size / 2});
 }
 
 engine::Text* OutlinedLabel(engine::GameObject& parent, int size, engine::Color outline, engine::Vec2 inset) {
