@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/ciphers/data_util.h"
@@ -61,15 +61,13 @@ std::optional<std::filesystem::path> GameManagerCorvane::PlainDealFile(const std
 int GameManagerCorvane::StartLevelSetting() {
     const auto text = engine::Settings::Find("start_level");
     if (!text || text->empty()) return 0;
-    int level = 0;
-    const char* end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, level);
-    if (ec != std::errc() || ptr != end || level < 1 || level > kStartLevelMax) {
+    const std::optional<int> level = engine::ParseStrictInt(*text, {.plus = false});
+    if (!level || *level < 1 || *level > kStartLevelMax) {
         engine::log::Error("start_level must be a level from 1 to {}, not \"{}\"; ignored", kStartLevelMax,
                            *text);
         return 0;
     }
-    return level;
+    return *level;
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "rewards/jackpot_modle.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
 #include "foundation/core/utility.h"
@@ -49,9 +49,9 @@ void JackpotModle::ChangeFreeCount(int count) {
 int JackpotModle::GetNextJackpotTime() {
     if (!IsValid()) return -1;
     const std::string text = PlayerPrefs::GetString("Jackpot_leftTime", "0");
-    std::int64_t stored = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), stored);
-    if (error != std::errc() || end != text.data() + text.size()) return -1;
+    const std::optional<std::int64_t> read = engine::ParseStrictInt64(text, {.plus = false});
+    if (!read) return -1;
+    const std::int64_t stored = *read;
     if (stored == 0) return 0;
     const std::int64_t now = ClockNow().ticks();
     if (stored < 0 || now <= stored) return -1;

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 namespace {
@@ -108,13 +108,12 @@ std::string Settings::Get(std::string_view key, std::string_view defaultValue) {
 int Settings::GetInt(std::string_view key, int defaultValue) {
     auto v = Find(key);
     if (!v) return defaultValue;
-    int out = 0;
-    auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (ec != std::errc{} || p != v->data() + v->size()) {
+    const std::optional<int> out = ParseStrictInt(*v, {.plus = false});
+    if (!out) {
         log::Error("setting {} is not a whole number; using {}", key, defaultValue);
         return defaultValue;
     }
-    return out;
+    return *out;
 }
 
 bool Settings::GetBool(std::string_view key, bool defaultValue) {

@@ -41,4 +41,18 @@ std::optional<int> ParseStrictInt(std::string_view text, IntSyntax syntax) {
     return static_cast<int>(value);
 }
 
+std::optional<std::int64_t> ParseStrictInt64(std::string_view text, IntSyntax syntax) {
+    // from_chars reads the '-' itself (so the lowest value stays in range); a '+' is skipped.
+    std::string_view digits = text;
+    if (!text.empty() && ((text.front() == '+' && syntax.plus) || (text.front() == '-' && syntax.minus))) {
+        digits.remove_prefix(1);
+        if (text.front() == '+') text.remove_prefix(1);
+    }
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the game's text formats (level files, XML values, the server's and the host's
 // replies): blanks, trimming and strict integers, in one place instead of a copy in every parser.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,7 @@ struct IntSyntax {
 // The whole of `text` as an int: at most one sign (as `syntax` allows), then decimal digits only, in
 // range. Nothing around it is trimmed; "", "+", "1.5", "1e3", " 7", "+-5" and "2147483648" are refused.
 std::optional<int> ParseStrictInt(std::string_view text, IntSyntax syntax = {});
+// The same for a 64-bit integer (stored times in ticks).
+std::optional<std::int64_t> ParseStrictInt64(std::string_view text, IntSyntax syntax = {});
 
 }  // namespace engine

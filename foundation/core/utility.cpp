@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/device_clock.h"
 
@@ -37,14 +37,12 @@ void Utility::SaveTime(std::string_view timeString, engine::DateTime time) {
 
 std::int64_t Utility::GetTime(std::string_view timeString) {
     const std::string text = engine::PlayerPrefs::GetString(timeString, "0");
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    if (error != std::errc() || end != text.data() + text.size() || ticks < 0 ||
-        ticks > engine::DateTime::kMaxTicks) {
+    const std::optional<std::int64_t> ticks = engine::ParseStrictInt64(text, {.plus = false});
+    if (!ticks || *ticks < 0 || *ticks > engine::DateTime::kMaxTicks) {
         engine::log::Warn("Utility: \"{}\" under {} is not a stored time; read as 0", text, timeString);
         return 0;
     }
-    return ticks;
+    return *ticks;
 }
 
 std::int64_t Utility::GetLeftTime(std::string_view timeString) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,34 @@ TEST(Strings, StrictIntegersAreWholeAndInRange) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseStrictInt(c.text, c.syntax), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Strings, StrictSixtyFourBitIntegersTakeTheSameSyntaxOverTheirWholeRange) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> expected;
+        IntSyntax syntax = {};
+    };
+    const Case cases[] = {
+        {"2147483648", 2147483648LL},
+        {"638000000000000000", 638000000000000000LL},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"+12", 12},
+        {"0", 0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+-5", std::nullopt},
+        {"-+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5x", std::nullopt},
+        {"+12", std::nullopt, {.plus = false}},
+        {"-12", std::nullopt, {.minus = false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseStrictInt64(c.text, c.syntax), c.expected) << '"' << c.text << '"';
 }
 
 TEST(Strings, SplitKeepsEveryPieceEmptyOnesIncluded) {
