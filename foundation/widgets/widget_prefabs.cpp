@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -34,12 +35,7 @@ constexpr float kBeeScale = 1.6f;
 constexpr int kBeeOrder = 8;
 
 GameObject& UiChild(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = RectTransform::Of(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, std::move(name), anchor, position, size);
 }
 
 engine::Image& Picture(GameObject& object, engine::SpritePtr sprite) {

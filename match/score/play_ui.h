@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -21,12 +22,7 @@ inline constexpr const char* kPlayLayer = "Play";
 // A UI object under `parent`, its centre at `position` from the parent's centre.
 inline engine::GameObject& Centred(engine::GameObject& parent, std::string name, engine::Vec2 position,
                                    engine::Vec2 size) {
-    engine::GameObject* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, position, size);
 }
 
 inline engine::Image& Picture(engine::GameObject& object, const char* art, bool sliced = false) {

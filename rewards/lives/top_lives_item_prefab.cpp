@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/anchored_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -19,12 +20,7 @@ using engine::Vec2;
 namespace {
 
 GameObject& Centred(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    GameObject* object = engine::CreateUiObject(parent, std::move(name));
-    auto& rect = engine::RectTransform::Of(*object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
+    return engine::CreateAnchoredUiObject(parent, std::move(name), {0.5f, 0.5f}, position, size);
 }
 
 engine::Image& Picture(GameObject& object, engine::SpritePtr sprite) {
