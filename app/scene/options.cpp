@@ -1,7 +1,9 @@
 #include "app/scene/options.h"
 
-#include <charconv>
 #include <cstdlib>
+#include <optional>
+
+#include "engine/core/strings.h"
 
 namespace app {
 namespace {
@@ -10,8 +12,10 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
     if (x == std::string::npos) return false;
     auto num = [](std::string_view t, int& out) {
-        auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-        return ec == std::errc{} && p == t.data() + t.size() && out >= 64 && out <= 8192;
+        const std::optional<int> value = engine::ParseStrictInt(t, {.plus = false});
+        if (!value || *value < 64 || *value > 8192) return false;
+        out = *value;
+        return true;
     };
     return num(std::string_view(s).substr(0, x), w) && num(std::string_view(s).substr(x + 1), h);
 }

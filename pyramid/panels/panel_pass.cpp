@@ -1,11 +1,11 @@
 #include "pyramid/panels/panel_pass.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
@@ -351,10 +351,8 @@ int PanelPass::VideoSeeds() const {
     const engine::Text* text = videoBonusText.Get();
     if (!text) return 0;
     const std::string& value = text->text();
-    int seeds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seeds);
-    if (error != std::errc() || end != value.data() + value.size() || seeds < 0) return 0;
-    return seeds;
+    const std::optional<int> seeds = engine::ParseStrictInt(value, {.plus = false});
+    return seeds && *seeds >= 0 ? *seeds : 0;
 }
 
 void PanelPass::ShowVideoButton(bool canClick) {
