@@ -11,6 +11,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/avatar/avatar.h"
 #include "foundation/widgets/widget_art.h"
+#include "localisation/multi_language.h"
 #include "pyramid/game_manager.h"
 
 namespace pyramid {
@@ -78,9 +79,7 @@ void UI_Combo::ShowCongratulate(int value) {
     shownWord_ = WordFor(value);
     if (engine::GameObject* words = sgWords.Get()) {
         if (engine::Text* text = wordText.Get()) {
-            std::string label = shownWord_;
-            label[0] = static_cast<char>(label[0] - 'a' + 'A');
-            text->SetText(label + "!");
+            text->SetText(MultiLanguage::GetLanguageStringById(kFirstWordText + (value / 5 - 2)));
         }
         engine::Transform& t = words->transform();
         engine::DoKill(t);

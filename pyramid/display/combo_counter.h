@@ -22,6 +22,8 @@ class UI_Combo : public engine::Component {
     // The praise words of 10, 15 … 45.
     static constexpr std::array<const char*, 8> animationName = {
         "smart", "brilliant", "impressive", "amazing", "splendid", "magical", "majestic", "genius"};
+    // The shown words, in the player's language: rows 225 to 232 of the text table, in the same order.
+    static constexpr int kFirstWordText = 225;
 
     engine::Handle<engine::GameObject> comboGo;
     std::vector<engine::Handle<engine::GameObject>> fireGo, effect;

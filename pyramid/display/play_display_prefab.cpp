@@ -15,6 +15,7 @@
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "foundation/panels/panel_prefabs.h"
+#include "localisation/multi_language.h"
 #include "pyramid/display/combo_counter.h"
 #include "pyramid/display/game_ui_manager.h"
 #include "pyramid/display/goal_widgets.h"
@@ -51,6 +52,20 @@ engine::Text& Words(GameObject& parent, const std::string& name, const std::stri
     return reward_parts::LabelAt(parent, name, text, size, at, box, color, outline);
 }
 
+// The text table's rows of the display's fixed labels.
+constexpr int kComboLabel = 223, kTargetLabel = 224;
+
+// A fixed label in the player's language: its row, shown again whenever the language changes, shrunk to
+// fit its box when a language's word is longer.
+engine::Text& Words(GameObject& parent, const std::string& name, int textId, int size, Vec2 at, Vec2 box,
+                    Color color = Color::White(), Color outline = palette::kInk) {
+    engine::Text& text =
+        Words(parent, name, MultiLanguage::GetLanguageStringById(textId), size, at, box, color, outline);
+    text.gameObject().AddComponent<MultiLanguage>()->id = textId;
+    text.SetBestFit(true, size / 2);
+    return text;
+}
+
 // One goal of the goal panel: its card, its count and the tick that replaces the count once it is met.
 void Goal(UI_CardTarget& target, std::size_t k, GameObject& grid, const char* name, const char* icon) {
     // (The tip highlighter gives each slot a canvas of its own, to lift it above its mask.)
@@ -59,7 +74,7 @@ void Goal(UI_CardTarget& target, std::size_t k, GameObject& grid, const char* na
         reward_parts::Icon(slot, "Icon", icon, {52, 72}, {-22, 8}, palette::kGold);
         target.targetText[k] = H(Words(slot, "Count", "X0", 30, {28, -8}, {70, 44}));
     } else {
-        Words(slot, "Label", "Combo", 24, {0, 24}, {110, 36}, palette::kGoldLight, palette::kInk);
+        Words(slot, "Label", kComboLabel, 24, {0, 24}, {110, 36}, palette::kGoldLight, palette::kInk);
         target.targetText[k] = H(Words(slot, "Count", "0/0", 32, {0, -16}, {110, 44}));
     }
     GameObject& tick = reward_parts::Icon(slot, "Mark", "level/tick", {48, 48}, {icon ? 28.0f : 36.0f, -8},
@@ -86,7 +101,7 @@ void BuildGoalPanel(GameObject& screen, GameUIManager& ui, GameObject*& group) {
     ui.cardTarget = H(target);
 
     auto* score = panel.AddComponent<UI_ScoreTarget>();
-    Words(panel, "TargetLabel", "Target", 24, {190, 46}, {200, 34}, palette::kInk, Color::Clear());
+    Words(panel, "TargetLabel", kTargetLabel, 24, {190, 46}, {200, 34}, palette::kInk, Color::Clear());
     score->socreText =
         H(Words(panel, "Target", "0", 30, {190, 14}, {200, 40}, palette::kPanelRimDark, Color::Clear()));
     GameObject& reached =
@@ -173,7 +188,7 @@ void BuildCombo(GameObject& screen, GameUIManager& ui) {
         combo->fireGo.push_back(H(fire));
     }
     reward_parts::Picture(counter, "play/combo/red", palette::kRedBottom);
-    Words(counter, "Label", "Combo", 26, {-8, 0}, {110, 40});
+    Words(counter, "Label", kComboLabel, 26, {-8, 0}, {110, 40});
     for (int i = 0; i < 2; ++i) {
         GameObject& digit =
             At(counter, "Digit" + std::to_string(i), {0.5f, 0.5f}, {54.0f + 30 * i, 0}, {30, 44});
@@ -193,6 +208,8 @@ void BuildCombo(GameObject& screen, GameUIManager& ui) {
     }
     GameObject& words = At(screen, "ComboWords", {0.5f, 0.5f}, {0, 270}, {600, 110});
     combo->wordText = H(Words(words, "Text", "", 72, {0, 0}, {600, 110}, palette::kGold, palette::kRedRim));
+    // Some languages' words are long: they shrink to the line.
+    combo->wordText.Get()->SetBestFit(true, 40);
     words.transform().SetLocalScale({0, 0, 1});
     combo->sgWords = H(words);
     ui.combo = H(combo);

@@ -86,6 +86,16 @@ StartTip& Banner(GameObject& screen) {
     return *tip;
 }
 
+// The unlock panel's rows of the text table: its title, its line and "Free" on the video button.
+constexpr int kSaveSlotTitle = 233, kSaveSlotText = 234, kFree = 19;
+
+// A fixed text in the player's language, shown again whenever the language changes.
+void Translated(engine::Text& text, int textId) {
+    text.SetText(MultiLanguage::GetLanguageStringById(textId));
+    text.gameObject().AddComponent<MultiLanguage>()->id = textId;
+    text.SetBestFit(true, 14);
+}
+
 // The unlock panel of a locked save slot: 30 coins or a video.
 GameObject* BuildPanelSaveArea(engine::Scene& /*scene*/, GameObject* parent) {
     using namespace reward_parts;
@@ -96,17 +106,23 @@ GameObject* BuildPanelSaveArea(engine::Scene& /*scene*/, GameObject* parent) {
     GameObject& body = *frame.body;
     GameObject& ribbon = reward_parts::Child(body, "Ribbon", {540, 110}, {0, size.y / 2 - 30});
     reward_parts::Picture(ribbon, "ui/panel/ribbon", palette::kRed);
-    LabelAt(ribbon, "Title", "Save Slot", 40, {0, 6}, {500, 80}, engine::Color::White(),
-            palette::kPanelRimDark);
+    Translated(
+        LabelAt(ribbon, "Title", "", 40, {0, 6}, {500, 80}, engine::Color::White(), palette::kPanelRimDark),
+        kSaveSlotTitle);
     Icon(body, "Slot", "pyramid/save_frame", {120, 168}, {0, 110}, palette::kBlueTop);
     Icon(body, "Lock", "overlay/lock", {120, 168}, {0, 110}, palette::kGold);
-    LabelAt(body, "Text", "Park a card beside the waste pile for this level.", 28, {0, -40}, {480, 90},
-            palette::kInk);
+    Translated(LabelAt(body, "Text", "", 28, {0, -40}, {480, 90}, palette::kInk), kSaveSlotText);
     engine::Button& gold = TextButton(body, "ButtonGold", "green", std::to_string(UI_SaveArea::kUnlockCoins),
                                       {220, 100}, {-125, -190});
     Icon(gold.gameObject(), "Coin", "icon/coin", {48, 48}, {-70, 4}, palette::kGold);
     gold.onClick.AddListener(*panel, [panel] { panel->ButtonGold(); });
-    engine::Button& video = TextButton(body, "ButtonVideo", "orange", "Free", {220, 100}, {125, -190});
+    engine::Button& video = TextButton(body, "ButtonVideo", "orange", "", {220, 100}, {125, -190});
+    // The word stands right of the video icon, so a longer word shrinks instead of running under it.
+    engine::Text& free = *video.gameObject().GetComponentInChildren<engine::Text>();
+    Translated(free, kFree);
+    engine::RectTransform& freeBox = engine::RectTransform::Of(free.gameObject());
+    freeBox.SetAnchoredPosition({28, 3});
+    freeBox.SetSizeDelta({136, 82});
     Icon(video.gameObject(), "Video", "level/icon/video", {52, 52}, {-70, 4}, palette::kBlueTop);
     video.onClick.AddListener(*panel, [panel] { panel->ButtonVideo(); });
     panel->videoButton = engine::Handle<engine::Button>(&video);

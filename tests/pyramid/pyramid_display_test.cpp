@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/host/recording_host.h"
 #include "engine/input/input.h"
+#include "engine/storage/preference_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/data/data_manager.h"
@@ -22,6 +23,7 @@
 #include "foundation/scene/scene_mngr.h"
 #include "foundation/widgets/widget_art.h"
 #include "levelscene/menu/menu_button.h"
+#include "localisation/multi_language.h"
 #include "match/results/panel_quit_level.h"
 #include "match/results/ui_complete.h"
 #include "pyramid/bonus/ui_boss_card_count.h"
@@ -344,6 +346,66 @@ TEST_F(PyramidDisplay, ThePlayScreenWithItsToolBarLooksFinished) {
     world.Advance(0.8);
     const std::filesystem::path shot =
         std::filesystem::temp_directory_path() / ("pyramid_toolbar_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(world.Screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+TEST_F(PyramidDisplay, TheScreensLabelsThePraiseAndTheSaveSlotPanelSpeakThePlayersLanguage) {
+    ASSERT_TRUE(world.EnterLevelScene());
+    engine::PlayerPrefs::SetString("Language", "German");
+    ASSERT_TRUE(pyramid.Open(28, pyramidgen::DealSeed(28)));
+    GameManager& game = pyramid.controller();
+    for (int i = 0; i < 150 && !game.started(); ++i)
+        world.Advance(0.1);
+    world.Advance(0.5);
+    ASSERT_TRUE(pyramid.SaveSlotLocked());
+    pyramid.TapSaveSlot(0.6);
+    ASSERT_TRUE(pyramid.PanelOpen("SaveArea"));
+    pyramid::UI_Combo& combo = *ui().combo.Get();
+    // Each streak has its own word; the one-word animation names stay the English keys.
+    const std::pair<int, const char*> praise[] = {
+        {10, "Schlau!"}, {15, "Brillant!"}, {30, "Großartig!"}, {45, "Genial!"}};
+    for (const auto& [streak, word] : praise) {
+        combo.ShowCombo(streak, true);
+        EXPECT_EQ(TextOf("ComboWords"), word) << streak;
+    }
+    EXPECT_EQ(combo.shownWord(), "genius");
+    // This level has no combo goal: its slot, shown, speaks the language chosen while it was hidden.
+    ui().cardTarget.Get()->slot[1].Get()->SetActive(true);
+    world.Advance(0.1);
+    struct Label {
+        engine::GameObject* root;
+        const char *path, *german, *french;
+    };
+    engine::GameObject* panel = world.Find("SaveArea");
+    ASSERT_NE(panel, nullptr);
+    const Label labels[] = {
+        {ui().cardTarget.Get()->slot[1].Get(), "Label", "Kombo", "Série"},
+        {world.Find("GoalPanel"), "TargetLabel", "Ziel", "Objectif"},
+        {combo.comboGo.Get(), "Label", "Kombo", "Série"},
+        {panel, "Panel/Ribbon/Title", "Ablagefach", "Réserve"},
+        {panel, "Panel/Text", "Lege in diesem Level eine Karte neben dem Ablagestapel ab.",
+         "Mets une carte de côté près de la défausse pour ce niveau."},
+        {panel, "Panel/ButtonVideo/Text", "Gratis", "Gratuit"},
+    };
+    const auto text = [](const Label& l) {
+        engine::GameObject* o = l.root ? l.root->FindPath(l.path) : nullptr;
+        return o ? o->GetComponent<engine::Text>()->text() : "<none>";
+    };
+    for (const Label& l : labels)
+        EXPECT_EQ(text(l), l.german) << l.path;
+
+    // A language chosen later fills the fixed labels again.
+    engine::PlayerPrefs::SetString("Language", "French");
+    MultiLanguage::languageChangeAction();
+    for (const Label& l : labels)
+        EXPECT_EQ(text(l), l.french) << l.path;
+    combo.ShowCombo(20, true);
+    EXPECT_EQ(TextOf("ComboWords"), "Impressionnant !");
+    ui().cardTarget.Get()->slot[1].Get()->SetActive(false);
+    world.Advance(0.4);
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() /
+                                       ("pyramid_labels_french_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(world.Screenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u);
 }

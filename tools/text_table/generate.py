@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the game's text table, localisation/multi_language_table.cpp, from the translations here.
 
-Each language has one file, <code>.tsv: 222 lines "id<TAB>text", ids 1 to 222 in order. The table in the
-code is 223 rows by 21 columns: row 0 holds "id" and the language codes, column 0 the row numbers, and
+Each language has one file, <code>.tsv: 234 lines "id<TAB>text", ids 1 to 234 in order. The table in the
+code is 235 rows by 21 columns: row 0 holds "id" and the language codes, column 0 the row numbers, and
 column c the language of table position c (English first).
 
     generate.py                 writes the table into the source tree
@@ -25,7 +25,7 @@ TABLE_FILE = SOURCE_ROOT / "localisation" / "multi_language_table.cpp"
 # Table order: the position of a language here is its column (English 1 to Hungarian 20).
 LANGUAGE_CODES = ["en", "es", "pt", "ar", "fr", "ja", "de", "ko", "zh", "hi",
                   "ru", "it", "id", "tr", "nl", "sv", "ro", "pl", "el", "hu"]
-TEXT_COUNT = 222
+TEXT_COUNT = 234
 
 
 class TableError(Exception):
