@@ -222,6 +222,8 @@ class GameManager : public PyramidController {
     void DiscardBonusView();
     // A new card's view flies in from `from` (the world root's units) and lands at its resting place.
     void FlyIn(int cardId, engine::Vec3 from, float seconds, float fromScale, bool wobble);
+    // A leaf's card: one jump from where the leaf lay onto the draw pile.
+    void JumpOntoDrawPile(int cardId, engine::Vec3 from);
     void InputOn(bool on);
     std::vector<int> flying_;
     bool tipPlainTake_ = false;

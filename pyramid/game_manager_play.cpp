@@ -402,18 +402,61 @@ engine::Routine GameManager::BonusRoutine(pyramid::PendingBonus bonus) {
             while (toolsRunning_ > 0)
                 co_await engine::NextFrame();
             break;
-        case pyramid::PendingBonus::Leaf:
+        case pyramid::PendingBonus::Leaf: {
+            // Five draw cards jump, face down, from where the leaf lay onto the draw pile. With the next
+            // card foreseen, the pile's top turns down before they come and the new top turns up after.
+            engine::Vec3 from = handPos;
+            if (!board_.usedCardList().empty())
+                if (pyramid::Card* leaf = ViewOf(board_.usedCardList().back()))
+                    from = leaf->transform().localPosition();
+            if (board_.canSeeNext && !board_.handCardList().empty()) TurnHandTop(false, 0);
             for (int i = 0; i < 5; ++i) {
+                PlaySound(SoundName::PickTableCard);
                 board_.AddHandCards(1);
-                Refresh();
+                JumpOntoDrawPile(board_.handCardList().back(), from);
                 co_await engine::Wait(0.1f);
             }
-            co_await engine::Wait(0.8f);
+            co_await engine::Wait(1.2f);
+            Refresh();
+            if (board_.canSeeNext && !board_.handCardList().empty()) {
+                TurnHandTop(true, 0);
+                co_await engine::Wait(0.25f);
+            }
             break;
+        }
     }
     board_.FinishPending();
     canTouch = true;
     OnPickComplete();
+}
+
+void GameManager::JumpOntoDrawPile(int cardId, engine::Vec3 from) {
+    if (cardId < 0) return;
+    flying_.push_back(cardId);
+    Refresh();  // makes the new card's view
+    pyramid::Card* view = ViewOf(cardId);
+    if (!view) {
+        flying_.erase(std::remove(flying_.begin(), flying_.end(), cardId), flying_.end());
+        return;
+    }
+    int order = 0;
+    const engine::Vec3 rest = RestingPlace(cardId, order);
+    // It lies face down on its way, like every draw card, even when it will be the foreseen top.
+    pyramid::CardState down = board_.card(cardId);
+    down.isBack = true;
+    down.isPressed = false;
+    view->Show(down, order);
+    engine::Transform& t = view->transform();
+    engine::DoKill(t);
+    t.SetLocalPosition({from.x, from.y, rest.z});
+    t.SetLocalScale({1.1f, 1.1f, 1});
+    const int shown = static_cast<int>(board_.handCardList().size());
+    engine::DoLocalJump(t, rest, from.y + 10, 1, 0.8f)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([this, cardId, shown] {
+            flying_.erase(std::remove(flying_.begin(), flying_.end(), cardId), flying_.end());
+            if (pyramid::GameUIManager* ui = pyramid::GameUIManager::instance()) ui->ShowHandCardCount(shown);
+        });
 }
 
 void GameManager::UseTool3(int count, int jokerCount, int fixedCard) {
@@ -574,6 +617,8 @@ void GameManager::Refresh(bool immediate) {
             view.cardId = static_cast<int>(id);
             view.gameObject().SetName("PyramidCard" + std::to_string(id));
             view.transform().SetLocalPosition({-15, handPos.y, 0});
+            // It starts as its card lies (a draw card face down), so it makes no turn of its own.
+            view.Show(board_.card(static_cast<int>(id)), 0);
             views_.push_back(&view);
         }
         Refresh();

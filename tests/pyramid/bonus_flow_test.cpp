@@ -128,8 +128,18 @@ TEST_F(PyramidBonus, ALeafTakenBringsFiveCardsAndClearsTheHistory) {
     pyramid.TapCard(1, 0.1);
     ASSERT_EQ(board().PileOf(1), pyramid::Pile::Used);
     EXPECT_FALSE(board().CanUnDo());
-    world.Advance(1.5);
+    // The five cards jump one by one from where the leaf lay; on their way they lie face down.
+    const int jumping = board().handCardList().back();
+    engine::GameObject* object = world.Find("PyramidCard" + std::to_string(jumping));
+    ASSERT_NE(object, nullptr);
+    const auto* view = object->GetComponent<pyramid::Card>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ShowsBack());
+    EXPECT_GT(view->transform().localPosition().y, game().handPos.y + 1);
+    EXPECT_FALSE(game().canTouch);
+    world.Advance(1.6);
     EXPECT_EQ(board().handCardList().size(), hand + 5);
+    EXPECT_NEAR(view->transform().localPosition().y, game().handPos.y, 0.5);
     EXPECT_TRUE(game().canTouch);
 }
 
