@@ -1,7 +1,7 @@
 #include "pyramid/game_manager.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <random>
 
 #include "engine/core/component.h"
@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
+#include "engine/core/strings.h"
 #include "engine/core/transform.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/image.h"
@@ -98,10 +99,9 @@ void GameManager::Start() {
 int GameManager::StartPyramidLevelSetting() {
     const auto text = engine::Settings::Find("start_pyramid_level");
     if (!text || text->empty()) return 0;
-    int level = 0;
-    const char* end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, level);
-    if (ec != std::errc() || ptr != end || level < 1 || level > GameTables::stageMax) {
+    const std::optional<int> parsed = engine::ParseStrictInt(*text, {.plus = false});
+    const int level = parsed.value_or(0);
+    if (!parsed || level < 1 || level > GameTables::stageMax) {
         engine::log::Error("start_pyramid_level must be a level from 1 to {}, not \"{}\"; ignored",
                            GameTables::stageMax, *text);
         return 0;

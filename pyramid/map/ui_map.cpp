@@ -1,13 +1,14 @@
 #include "pyramid/map/ui_map.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "engine/storage/preference_store.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
@@ -268,13 +269,9 @@ bool UIMap::TaskMet(std::string_view taskData, int taskIndex, int count) {
     const std::string name = "Task" + std::to_string(taskIndex);
     const pugi::xml_node element = document.child("TaskData").child(name.c_str()).child("Count");
     if (!element) return false;
-    std::string value = element.text().get();
-    value.erase(0, value.find_first_not_of(" \t\r\n"));
-    value.erase(value.find_last_not_of(" \t\r\n") + 1);
-    int target = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), target);
-    if (value.empty() || error != std::errc() || end != value.data() + value.size()) return false;
-    return count >= target;
+    const std::optional<int> target =
+        engine::ParseStrictInt(engine::TrimBlanks(element.text().get()), {.plus = false});
+    return target && count >= *target;
 }
 
 bool UIMap::ShowPanel() {
