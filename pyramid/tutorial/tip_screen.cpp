@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_builders.h"
 #include "foundation/art/art_library.h"
 #include "foundation/art/palette.h"
 #include "localisation/multi_language.h"
@@ -34,11 +35,7 @@ engine::Canvas& OwnCanvas(GameObject& object, const char* layer, int order) {
 }
 
 engine::Image& Picture(GameObject& object, const char* art, bool sliced = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetSprite(ArtLibrary::Get(art));
-    if (sliced) image->SetType(engine::ImageType::Sliced);
-    image->raycastTarget = false;
-    return *image;
+    return engine::AddImage(object, ArtLibrary::Get(art), {.sliced = sliced});
 }
 
 // The hints' rows of the text table.
