@@ -6,16 +6,6 @@
 namespace engine {
 namespace {
 
-PixelRect Join(const PixelRect& a, const PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-bool Touch(const PixelRect& a, const PixelRect& b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
 std::size_t VertexEnd(const DrawList& list, const DrawCommand& c) {
     return std::min<std::size_t>(list.vertices().size(), std::size_t{c.firstVertex} + c.vertexCount);
 }
@@ -93,24 +83,14 @@ bool DamagePainter::Repair(const DrawList& list, Color clear) {
     long long area = 0;
     for (std::size_t k = 0; k < baked_; ++k) {
         if (SameAsBaked(list, k)) continue;
-        const PixelRect r = Join(bakedCommands_[k].bounds, damage_.CommandBounds(k));
+        const PixelRect r = JoinRects(bakedCommands_[k].bounds, damage_.CommandBounds(k));
         if (r.empty()) continue;
         area += r.area();
         stale_.push_back(r);
     }
     if (stale_.empty()) return true;
     if (static_cast<double>(area) > kMaxRepairShare * base_.width() * base_.height()) return false;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < stale_.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < stale_.size(); ++j)
-                if (Touch(stale_[i], stale_[j])) {
-                    stale_[i] = Join(stale_[i], stale_[j]);
-                    stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
-    }
+    MergeTouchingRects(stale_);
     // Where a baked layer moved, the base is drawn again from the clear colour up, as a whole raster
     // of those layers draws it there.
     const Rgba8 background = Rgba8::FromColor(clear);

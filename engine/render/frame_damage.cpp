@@ -18,16 +18,6 @@ std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
     return h;
 }
 
-PixelRect Join(const PixelRect& a, const PixelRect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-bool Touch(const PixelRect& a, const PixelRect& b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
-}
-
 // The pixels a command can cover: every pixel whose centre lies in its triangles' bounds, within its
 // clip and the screen.
 PixelRect BoundsOf(const DrawCommand& c, const Vertex* v, std::size_t count, int width, int height) {
@@ -58,6 +48,30 @@ PixelRect BoundsOf(const DrawCommand& c, const Vertex* v, std::size_t count, int
 }
 
 }  // namespace
+
+PixelRect JoinRects(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool RectsTouch(const PixelRect& a, const PixelRect& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+void MergeTouchingRects(std::vector<PixelRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (RectsTouch(rects[i], rects[j])) {
+                    rects[i] = JoinRects(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
 
 void FrameDamage::Record(const DrawList& list, int width, int height) {
     nextCommands_.clear();
@@ -101,36 +115,23 @@ void FrameDamage::Add(const PixelRect& r) {
 // Touching rectangles become one; while there are too many, the two whose bounds waste the fewest
 // pixels are joined (cards falling apart stay apart, instead of one box over all of them).
 void FrameDamage::Simplify(int width, int height) {
-    const auto mergeTouching = [this] {
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t i = 0; i < damage_.size() && !merged; ++i)
-                for (std::size_t j = i + 1; j < damage_.size(); ++j)
-                    if (Touch(damage_[i], damage_[j])) {
-                        damage_[i] = Join(damage_[i], damage_[j]);
-                        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-                        merged = true;
-                        break;
-                    }
-        }
-    };
-    mergeTouching();
+    MergeTouchingRects(damage_);
     while (damage_.size() > kMaxRects) {
         std::size_t bestI = 0, bestJ = 1;
         long long bestWaste = -1;
         for (std::size_t i = 0; i < damage_.size(); ++i)
             for (std::size_t j = i + 1; j < damage_.size(); ++j) {
                 const long long waste =
-                    Join(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
+                    JoinRects(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
                 if (bestWaste < 0 || waste < bestWaste) {
                     bestWaste = waste;
                     bestI = i;
                     bestJ = j;
                 }
             }
-        damage_[bestI] = Join(damage_[bestI], damage_[bestJ]);
+        damage_[bestI] = JoinRects(damage_[bestI], damage_[bestJ]);
         damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestJ));
-        mergeTouching();
+        MergeTouchingRects(damage_);
     }
     long long area = 0;
     for (const PixelRect& r : damage_)
@@ -150,7 +151,7 @@ std::size_t FrameDamage::NearlyStillPrefix(double share) const {
         const Command& before = nextCommands_[k];
         if (now.hash == before.hash && now.texture == before.texture && now.vertexCount == before.vertexCount)
             continue;
-        changed += Join(now.bounds, before.bounds).area();
+        changed += JoinRects(now.bounds, before.bounds).area();
         if (static_cast<double>(changed) > budget) break;
     }
     return k;

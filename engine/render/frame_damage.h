@@ -14,6 +14,13 @@
 
 namespace engine {
 
+// The smallest rectangle holding both (an empty one adds nothing).
+PixelRect JoinRects(const PixelRect& a, const PixelRect& b);
+// Whether the two overlap or share an edge.
+bool RectsTouch(const PixelRect& a, const PixelRect& b);
+// Joins touching rectangles of `rects` until none touch.
+void MergeTouchingRects(std::vector<PixelRect>& rects);
+
 class FrameDamage {
   public:
     // Past this many rectangles the closest are joined; past this share of the screen the whole screen
