@@ -3,8 +3,10 @@
 // of each frame (FrameDamage) is drawn again, over a baked copy of the layers at the bottom of the
 // picture (the backdrop, say), so a small animation over a full-screen backdrop costs the animation, not
 // a fresh pass over the backdrop's texels. The baked layers may move a little (a slowly turning sun
-// under a rain of cards): the copy is repaired where they changed, so it always holds exactly what those
-// layers draw now. The picture is always exactly what Rasterize draws.
+// under a dim and a rain of cards): the copy is repaired where they changed, so it always holds exactly
+// what those layers draw now. How many layers go into the copy is chosen by what a frame costs: the
+// pixels the repairs shade against the pixels the layers above the copy shade over the damage. The
+// picture is always exactly what Rasterize draws.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,12 +20,13 @@ namespace engine {
 
 class DamagePainter {
   public:
-    // A base that could hold more layers than it does is baked again after this many frames.
-    static constexpr int kRebakeAfterFrames = 30;
-    // Layers go into the base while their changes from frame to frame stay within this share of the
-    // screen; a repair larger than kMaxRepairShare is not made (the base is dropped and baked anew).
-    static constexpr double kBaseChangeShare = 0.25;
-    static constexpr double kMaxRepairShare = 0.4;
+    // The frames' costs are summed over this many frames, then the cheapest base is baked if it saves
+    // enough against the one in use.
+    static constexpr int kChooseAfterFrames = 30;
+    // A repair larger than this share of the screen paints the base whole instead.
+    static constexpr double kWholeRepairShare = 0.6;
+    // What a copied or cleared pixel costs against one shaded by a command.
+    static constexpr double kCopyCost = 0.1;
 
     // A new size starts from nothing (the next frame is painted whole).
     void Resize(int width, int height);
@@ -37,7 +40,15 @@ class DamagePainter {
     // Commands of the frame kept in the baked base.
     std::size_t bakedCommands() const { return baked_; }
     // Pixels of the base painted again since it was baked (its layers moved).
-    long long repairedPixels() const { return repaired_; }
+    long long repairedPixels() const { return counts_.repaired; }
+
+    // What the frames so far cost: pixels shown (the damage), pixels shaded by commands (each drawn
+    // command's bounds within what it was drawn in: the damage, the repairs and the bakes) and
+    // rectangles shown.
+    struct Counts {
+        long long shown = 0, shaded = 0, repaired = 0, rects = 0;
+    };
+    const Counts& counts() const { return counts_; }
 
   private:
     // One baked command as it was drawn into the base.
@@ -51,9 +62,14 @@ class DamagePainter {
 
     void Bake(const DrawList& list, Color clear, std::size_t commands);
     void Record(const DrawList& list, std::size_t commands);
-    bool SameAsBaked(const DrawList& list, std::size_t index) const;
-    // Brings the base to this frame's layers; false when it cannot be (too much changed).
-    bool Repair(const DrawList& list, Color clear);
+    bool SameAsBaked(const Baked& b, const DrawList& list, std::size_t index) const;
+    // Brings the base to this frame's layers, the ones that came or went below its top included.
+    void Repair(const DrawList& list, Color clear);
+    // Draws commands [first, end) inside `region` of `target`, leaving out those that cannot reach it.
+    void Draw(const DrawList& list, std::size_t first, std::size_t end, Pixmap& target,
+              const PixelRect& region);
+    // Adds this frame's cost for every base size to the sums, and bakes the cheapest when it is time.
+    void Choose(const DrawList& list, Color clear, const std::vector<PixelRect>& damage);
 
     Pixmap image_;
     Pixmap base_;  // clear colour and commands [0, baked_) of the current frame
@@ -62,9 +78,11 @@ class DamagePainter {
     std::vector<Baked> bakedCommands_;
     std::vector<Vertex> vertices_;
     std::vector<PixelRect> stale_;
-    long long repaired_ = 0;
-    std::size_t longerPrefix_ = 0;  // the shortest nearly still prefix longer than baked_ over recent frames
-    int framesLonger_ = 0;
+    // The frames' costs, summed: for each base size (commands), and for the base in use.
+    std::vector<double> costs_, frameCost_;
+    double costInUse_ = 0;
+    int framesCounted_ = 0;
+    Counts counts_;
     FrameDamage damage_;
 };
 

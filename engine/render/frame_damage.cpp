@@ -55,21 +55,77 @@ PixelRect JoinRects(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-bool RectsTouch(const PixelRect& a, const PixelRect& b) {
-    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+namespace {
+
+long long OverlapArea(const PixelRect& a, const PixelRect& b) {
+    return PixelRect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}
+        .area();
 }
 
-void MergeTouchingRects(std::vector<PixelRect>& rects) {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                if (RectsTouch(rects[i], rects[j])) {
-                    rects[i] = JoinRects(rects[i], rects[j]);
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
+// The pixels the join of the two covers that neither of them does.
+long long JoinWaste(const PixelRect& a, const PixelRect& b) {
+    return JoinRects(a, b).area() - a.area() - b.area() + OverlapArea(a, b);
+}
+
+// The parts of `r` outside `cut`: up to four, the rows above and below it whole, the rest beside it.
+void Subtract(const PixelRect& r, const PixelRect& cut, std::vector<PixelRect>& out) {
+    if (OverlapArea(r, cut) == 0) {
+        out.push_back(r);
+        return;
+    }
+    const int y0 = std::max(r.y0, cut.y0), y1 = std::min(r.y1, cut.y1);
+    if (r.y0 < y0) out.push_back({r.x0, r.y0, r.x1, y0});
+    if (y1 < r.y1) out.push_back({r.x0, y1, r.x1, r.y1});
+    if (r.x0 < cut.x0) out.push_back({r.x0, y0, cut.x0, y1});
+    if (cut.x1 < r.x1) out.push_back({cut.x1, y0, r.x1, y1});
+}
+
+}  // namespace
+
+void TightenRects(std::vector<PixelRect>& rects, std::size_t limit) {
+    std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
+    const std::size_t n = rects.size();
+    if (n < 2) return;
+    // The waste of joining each pair, kept up to date as pairs are joined.
+    std::vector<long long> waste(n * n, 0);
+    std::vector<char> alive(n, 1);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            waste[i * n + j] = JoinWaste(rects[i], rects[j]);
+    for (std::size_t count = n; count > 1; --count) {
+        std::size_t bestI = 0, bestJ = 0;
+        long long best = -1;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!alive[i]) continue;
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (alive[j] && (best < 0 || waste[i * n + j] < best)) {
+                    best = waste[i * n + j];
+                    bestI = i;
+                    bestJ = j;
                 }
+        }
+        if (best > 0 && count <= limit) break;
+        rects[bestI] = JoinRects(rects[bestI], rects[bestJ]);
+        alive[bestJ] = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (alive[k] && k != bestI)
+                waste[std::min(k, bestI) * n + std::max(k, bestI)] = JoinWaste(rects[k], rects[bestI]);
+    }
+    std::vector<PixelRect> joined;
+    for (std::size_t i = 0; i < n; ++i)
+        if (alive[i]) joined.push_back(rects[i]);
+    rects.clear();
+    std::vector<PixelRect> pieces, cut;
+    for (const PixelRect& r : joined) {
+        pieces.assign(1, r);
+        const std::size_t before = rects.size();
+        for (std::size_t k = 0; k < before && !pieces.empty(); ++k) {
+            cut.clear();
+            for (const PixelRect& piece : pieces)
+                Subtract(piece, rects[k], cut);
+            pieces.swap(cut);
+        }
+        rects.insert(rects.end(), pieces.begin(), pieces.end());
     }
 }
 
@@ -107,32 +163,16 @@ bool FrameDamage::Same(const Command& a, const Command& b) const {
                                              a.vertexCount * sizeof(Vertex)) == 0;
 }
 
-void FrameDamage::Add(const PixelRect& r) {
+void FrameDamage::Add(std::size_t index, const PixelRect& r) {
     if (r.empty()) return;
     damage_.push_back(r);
+    changes_.push_back({index, r});
 }
 
-// Touching rectangles become one; while there are too many, the two whose bounds waste the fewest
-// pixels are joined (cards falling apart stay apart, instead of one box over all of them).
+// Rectangles that barely differ (a sprite's old and new place) become one, and the rest are kept apart
+// (cards falling apart stay apart, instead of one box over all of them).
 void FrameDamage::Simplify(int width, int height) {
-    MergeTouchingRects(damage_);
-    while (damage_.size() > kMaxRects) {
-        std::size_t bestI = 0, bestJ = 1;
-        long long bestWaste = -1;
-        for (std::size_t i = 0; i < damage_.size(); ++i)
-            for (std::size_t j = i + 1; j < damage_.size(); ++j) {
-                const long long waste =
-                    JoinRects(damage_[i], damage_[j]).area() - damage_[i].area() - damage_[j].area();
-                if (bestWaste < 0 || waste < bestWaste) {
-                    bestWaste = waste;
-                    bestI = i;
-                    bestJ = j;
-                }
-            }
-        damage_[bestI] = JoinRects(damage_[bestI], damage_[bestJ]);
-        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(bestJ));
-        MergeTouchingRects(damage_);
-    }
+    TightenRects(damage_, kMaxRects);
     long long area = 0;
     for (const PixelRect& r : damage_)
         area += r.area();
@@ -140,50 +180,32 @@ void FrameDamage::Simplify(int width, int height) {
         damage_.assign(1, {0, 0, width, height});
 }
 
-std::size_t FrameDamage::NearlyStillPrefix(double share) const {
-    // After Update, commands_ holds this frame and nextCommands_ the frame before.
-    if (!hadFrameBefore_) return 0;
-    const double budget = share * width_ * height_;
-    long long changed = 0;
-    std::size_t k = 0;
-    for (; k < commands_.size() && k < nextCommands_.size(); ++k) {
-        const Command& now = commands_[k];
-        const Command& before = nextCommands_[k];
-        if (now.hash == before.hash && now.texture == before.texture && now.vertexCount == before.vertexCount)
-            continue;
-        changed += JoinRects(now.bounds, before.bounds).area();
-        if (static_cast<double>(changed) > budget) break;
-    }
-    return k;
-}
-
 const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color clear, int width, int height) {
     damage_.clear();
-    prefix_ = 0;
+    changes_.clear();
     Record(list, width, height);
     hadFrameBefore_ = valid_ && clear == clear_ && width == width_ && height == height_;
     if (!hadFrameBefore_) {
         if (width > 0 && height > 0) damage_.push_back({0, 0, width, height});
     } else {
-        while (prefix_ < commands_.size() && prefix_ < nextCommands_.size() &&
-               Same(commands_[prefix_], nextCommands_[prefix_]))
-            ++prefix_;
+        // commands_ holds the frame before, nextCommands_ this one.
         std::size_t cursor = 0;
-        for (const Command& now : nextCommands_) {
+        for (std::size_t index = 0; index < nextCommands_.size(); ++index) {
+            const Command& now = nextCommands_[index];
             const std::size_t limit = std::min(commands_.size(), cursor + kLookAhead);
             std::size_t found = cursor;
             while (found < limit && !Same(commands_[found], now))
                 ++found;
             if (found == limit) {
-                Add(now.bounds);
+                Add(index, now.bounds);
                 continue;
             }
             for (; cursor < found; ++cursor)
-                Add(commands_[cursor].bounds);
+                Add(index, commands_[cursor].bounds);
             cursor = found + 1;
         }
         for (; cursor < commands_.size(); ++cursor)
-            Add(commands_[cursor].bounds);
+            Add(nextCommands_.size(), commands_[cursor].bounds);
         Simplify(width, height);
     }
     commands_.swap(nextCommands_);

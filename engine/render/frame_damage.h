@@ -16,18 +16,19 @@ namespace engine {
 
 // The smallest rectangle holding both (an empty one adds nothing).
 PixelRect JoinRects(const PixelRect& a, const PixelRect& b);
-// Whether the two overlap or share an edge.
-bool RectsTouch(const PixelRect& a, const PixelRect& b);
-// Joins touching rectangles of `rects` until none touch.
-void MergeTouchingRects(std::vector<PixelRect>& rects);
+// Makes `rects` rectangles that do not overlap, at most about `limit` of them, covering every pixel they
+// covered and as few others as it can: rectangles whose join covers nothing new are joined (a sprite's
+// old and new place), then, while there are more than `limit`, the two whose join adds the fewest
+// pixels; then each loses what those before it cover (which can split it in up to four).
+void TightenRects(std::vector<PixelRect>& rects, std::size_t limit);
 
 class FrameDamage {
   public:
-    // Past this many rectangles the closest are joined; past this share of the screen the whole screen
-    // is redrawn (one pass over every command costs less than many). A rectangle costs little beyond its
-    // pixels: each command's triangles are set up once more.
-    static constexpr std::size_t kMaxRects = 16;
-    static constexpr double kWholeScreenShare = 0.6;
+    // Past this many rectangles the closest are joined (the window shows each one apart); past this
+    // share of the screen the whole screen is redrawn (one pass over every command costs less than
+    // many). A rectangle costs little beyond its pixels: each command's triangles are set up once more.
+    static constexpr std::size_t kMaxRects = 24;
+    static constexpr double kWholeScreenShare = 0.8;
 
     // Records the frame (screen pixels, origin bottom-left, as the draw list has them) and returns the
     // rectangles of image pixels (rows from the top) that may differ from the frame recorded before:
@@ -35,13 +36,18 @@ class FrameDamage {
     // clear colour.
     const std::vector<PixelRect>& Update(const DrawList& list, Color clear, int width, int height);
     void Invalidate() { valid_ = false; }
-    // How many of the last recorded frame's first commands are exactly those of the frame before it (0
-    // when the whole screen was damaged): the still layers at the bottom of the picture.
-    std::size_t unchangedPrefix() const { return prefix_; }
-    // The longest run of first commands whose changes against the frame before (command by command at
-    // the same place in the list) stay within `share` of the screen: layers that barely move, like a
-    // slowly turning sun under a rain of cards, which a baked copy can keep up with by small repairs.
-    std::size_t NearlyStillPrefix(double share) const;
+    // Whether the last recorded frame was compared with one before it (not the first frame, or one after
+    // Invalidate or a new size or clear colour).
+    bool comparedWithFrameBefore() const { return hadFrameBefore_; }
+    // What the last recorded frame changed against the frame before it, each change placed where it sits
+    // in this frame's list: a command of this frame that the frame before did not draw (new, moved or
+    // changed) at its own index, and a command of the frame before that this one does not draw at the
+    // index of the next command kept after it (the list's size past the last). In order of index.
+    struct Change {
+        std::size_t index = 0;
+        PixelRect bounds;
+    };
+    const std::vector<Change>& changes() const { return changes_; }
     // The pixels command `index` of the last recorded frame can cover (empty past its end).
     PixelRect CommandBounds(std::size_t index) const {
         return index < commands_.size() ? commands_[index].bounds : PixelRect{};
@@ -59,7 +65,7 @@ class FrameDamage {
 
     void Record(const DrawList& list, int width, int height);
     bool Same(const Command& a, const Command& b) const;
-    void Add(const PixelRect& r);
+    void Add(std::size_t index, const PixelRect& r);
     void Simplify(int width, int height);
 
     bool valid_ = false;
@@ -69,7 +75,7 @@ class FrameDamage {
     std::vector<Command> commands_, nextCommands_;
     std::vector<Vertex> vertices_, nextVertices_;
     std::vector<PixelRect> damage_;
-    std::size_t prefix_ = 0;
+    std::vector<Change> changes_;
 };
 
 }  // namespace engine

@@ -111,6 +111,13 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
     // The painter over the same frames, with its base of nearly still layers repaired as they change.
     DamagePainter painter;
     painter.Resize(kW, kH);
+    // And over the same frames with a still dim over the whole screen in the middle of the list: changes
+    // below it are worth repairing in a base that holds the dim, changes above it are drawn over it.
+    const Shape dim{kW / 2.0f, kH / 2.0f, 80, 0, 0.6f, false, false, std::nullopt};
+    DamagePainter dimmed;
+    dimmed.Resize(kW, kH);
+    Pixmap wholeDimmed(kW, kH);
+    int framesOverTheDim = 0;
     long long redrawn = 0;
     for (int frame = 0; frame < 300; ++frame) {
         // One change at a time, of the kinds a game makes: a sprite moves, turns or fades, one appears,
@@ -150,9 +157,23 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
         ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
                                whole.pixels().begin()))
             << "frame " << frame << " painted over " << painter.bakedCommands() << " baked commands";
+
+        std::vector<Shape> withDim = shapes;
+        const std::size_t under = withDim.size() / 2;
+        withDim.insert(withDim.begin() + static_cast<std::ptrdiff_t>(under), dim);
+        const DrawList dimList = ListOf(withDim, texture);
+        dimmed.Paint(dimList, clear);
+        Rasterize(dimList, clear, wholeDimmed);
+        ASSERT_TRUE(std::equal(dimmed.image().pixels().begin(), dimmed.image().pixels().end(),
+                               wholeDimmed.pixels().begin()))
+            << "frame " << frame << " over the dim, " << dimmed.bakedCommands() << " commands baked";
+        framesOverTheDim += dimmed.bakedCommands() > under;
     }
     // Damage, not the whole screen each frame.
     EXPECT_LT(redrawn, 300LL * kW * kH / 2);
+    // The dim's base was in use, with changes below it repaired.
+    EXPECT_GT(framesOverTheDim, 100);
+    EXPECT_GT(dimmed.repairedPixels(), 0);
 }
 
 TEST(FrameDamage, WhatCountsAsChanged) {
@@ -230,38 +251,122 @@ TEST(DamagePainter, ThePictureIsAlwaysTheWholeFrameWithTheStillLayersBaked) {
     EXPECT_GT(framesOverABase, 120);
 }
 
-TEST(DamagePainter, ALayerThatMovesALittleStaysInTheBaseAndIsRepairedThere) {
-    // A small sun turning slowly above the backdrop, under cards that fall across the screen: the base
-    // keeps the backdrop and the sun, repaired where the sun turns, and only the cards are drawn over it.
+// The level scene under the title's card rain, in small: a sun turning slowly and a cloud drifting
+// above the backdrop, a spark that comes and goes beside them (the commands above it move up and down
+// the list), a dim over the whole screen, and cards falling over it that land and go while new ones
+// come. Under the dim the moving layers are cheaper repaired in the base than drawn, with the dim, over
+// all the damage: the base keeps everything up to the dim. Without the dim the sun and the cloud are
+// cheaper drawn over a base of the backdrop alone (their repair would draw the backdrop again too).
+TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDrawnOverIt) {
     const TexturePtr texture = GradientTexture();
     const Color clear(0.3f, 0.3f, 0.1f, 1);
-    Shape backdrop{kW / 2.0f, kH / 2.0f, 70, 0, 1, true, false, std::nullopt};
-    Shape sun{20, 60, 6, 0, 0.9f, true, true, std::nullopt};
-    std::vector<Shape> cards;
-    for (int i = 0; i < 4; ++i)
-        cards.push_back({10.0f + 22 * i, 70, 9, 0.3f * i, 0.8f, true, false, std::nullopt});
-    DamagePainter painter;
-    painter.Resize(kW, kH);
-    Pixmap whole(kW, kH);
-    for (int frame = 0; frame < 120; ++frame) {
-        sun.angle += 0.02f;
-        for (Shape& c : cards) {
-            c.y = c.y < 15 ? 70 : c.y - 0.9f;  // back to the top once it has fallen
-            c.angle += 0.1f;
+    for (const bool withDim : {true, false}) {
+        SCOPED_TRACE(withDim ? "under a dim" : "without a dim");
+        const Shape backdrop{kW / 2.0f, kH / 2.0f, 70, 0, 1, true, false, std::nullopt};
+        const Shape spark{40, 50, 3, 0.4f, 1, false, true, std::nullopt};
+        const Shape dim{kW / 2.0f, kH / 2.0f, 80, 0, 0.6f, false, false, std::nullopt};
+        Shape sun{20, 60, 6, 0, 0.9f, true, true, std::nullopt};
+        Shape cloud{60, 66, 5, 0, 0.7f, true, false, std::nullopt};
+        std::vector<Shape> cards;
+        for (int i = 0; i < 4; ++i)
+            cards.push_back({10.0f + 22 * i, 70, 9, 0.3f * i, 0.8f, true, false, std::nullopt});
+        DamagePainter painter;
+        painter.Resize(kW, kH);
+        Pixmap whole(kW, kH);
+        std::size_t bakedLate = 0;
+        bool sameBaseLate = true;
+        for (int frame = 0; frame < 160; ++frame) {
+            sun.angle += 0.02f;
+            cloud.x = 60 + 0.15f * static_cast<float>(frame % 40);
+            for (Shape& c : cards) {
+                c.y = c.y < 15 ? 70 : c.y - 0.9f;  // back to the top once it has fallen
+                c.angle += 0.1f;
+            }
+            if (frame % 25 == 24) {  // one lands and goes, a new one comes at the top
+                cards.erase(cards.begin());
+                cards.push_back({50, 75, 8, 0.2f, 0.8f, true, false, std::nullopt});
+            }
+            std::vector<Shape> shapes{backdrop, sun, cloud};
+            const bool sparkShows = frame % 14 < 7;
+            if (sparkShows) shapes.push_back(spark);
+            if (withDim) shapes.push_back(dim);
+            shapes.insert(shapes.end(), cards.begin(), cards.end());
+            const DrawList list = ListOf(shapes, texture);
+            painter.Paint(list, clear);
+            Rasterize(list, clear, whole);
+            ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
+                                   whole.pixels().begin()))
+                << "frame " << frame << " with " << painter.bakedCommands() << " commands baked";
+            if (frame >= 80) {
+                // Everything below the cards: the backdrop, the sun, the cloud, the spark when it shows
+                // and the dim; or the backdrop alone.
+                const std::size_t expected = withDim ? 4u + (sparkShows ? 1u : 0u) : 1u;
+                sameBaseLate = sameBaseLate && painter.bakedCommands() == expected;
+                bakedLate = painter.bakedCommands();
+            }
         }
-        if (frame == 90) cards.erase(cards.begin());  // one lands and goes
-        std::vector<Shape> shapes{backdrop, sun};
-        shapes.insert(shapes.end(), cards.begin(), cards.end());
-        const DrawList list = ListOf(shapes, texture);
-        painter.Paint(list, clear);
-        Rasterize(list, clear, whole);
-        ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
-                               whole.pixels().begin()))
-            << "frame " << frame;
+        EXPECT_TRUE(sameBaseLate) << "the base ends with " << bakedLate << " commands";
+        if (withDim) {
+            EXPECT_GT(painter.repairedPixels(), 0);
+            EXPECT_LT(painter.repairedPixels(), 160LL * kW * kH / 4)
+                << "repairs cover the sun, not the screen";
+        }
     }
-    EXPECT_EQ(painter.bakedCommands(), 2u) << "the backdrop and the sun, not the cards";
-    EXPECT_GT(painter.repairedPixels(), 0);
-    EXPECT_LT(painter.repairedPixels(), 120LL * kW * kH / 4) << "repairs cover the sun, not the screen";
+}
+
+// The rectangles a frame redraws: they never overlap, cover every pixel of the ones given, and stay few.
+TEST(TightenRects, GivesFewRectanglesThatDoNotOverlapAndCoverEveryDamagedPixel) {
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> given, expected;
+    };
+    const std::vector<Case> cases{
+        {"a sprite's old and new place: one rectangle",
+         {{10, 10, 20, 30}, {12, 10, 22, 30}},
+         {{10, 10, 22, 30}}},
+        {"one inside another", {{0, 0, 50, 50}, {10, 10, 20, 20}}, {{0, 0, 50, 50}}},
+        {"two far apart stay apart", {{0, 0, 10, 10}, {60, 60, 70, 70}}, {{0, 0, 10, 10}, {60, 60, 70, 70}}},
+        {"a cross: the second loses the middle",
+         {{0, 10, 30, 20}, {10, 0, 20, 30}},
+         {{0, 10, 30, 20}, {10, 0, 20, 10}, {10, 20, 20, 30}}},
+        {"empty ones go", {{5, 5, 5, 9}, {1, 1, 4, 4}}, {{1, 1, 4, 4}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<PixelRect> rects = c.given;
+        TightenRects(rects, 16);
+        EXPECT_EQ(rects, c.expected) << c.what;
+    }
+
+    // Many rectangles at random, as falling cards damage them: past the limit they are joined.
+    std::mt19937 rng(3);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<PixelRect> given;
+        const int count = 1 + static_cast<int>(rng() % 60);
+        for (int i = 0; i < count; ++i) {
+            const int x = static_cast<int>(rng() % kW), y = static_cast<int>(rng() % kH);
+            given.push_back(
+                {x, y, x + 1 + static_cast<int>(rng() % 30), y + 1 + static_cast<int>(rng() % 30)});
+        }
+        std::vector<PixelRect> rects = given;
+        const std::size_t limit = 8;
+        TightenRects(rects, limit);
+        // Joined down to the limit, each then split at most in four by those before it.
+        EXPECT_LE(rects.size(), limit * 4) << "round " << round;
+        std::vector<int> covered(static_cast<std::size_t>((kW + 30) * (kH + 30)), 0);
+        for (const PixelRect& r : rects) {
+            ASSERT_FALSE(r.empty());
+            for (int y = r.y0; y < r.y1; ++y)
+                for (int x = r.x0; x < r.x1; ++x)
+                    ++covered[static_cast<std::size_t>(y * (kW + 30) + x)];
+        }
+        for (int v : covered)
+            ASSERT_LE(v, 1) << "round " << round << ": rectangles overlap";
+        for (const PixelRect& r : given)
+            for (int y = r.y0; y < r.y1; ++y)
+                for (int x = r.x0; x < r.x1; ++x)
+                    ASSERT_EQ(covered[static_cast<std::size_t>(y * (kW + 30) + x)], 1)
+                        << "round " << round << ": pixel " << x << "," << y << " left out";
+    }
 }
 
 }  // namespace
