@@ -98,6 +98,7 @@ void BM_IdleFrame(benchmark::State& state) {
     state.counters["repaired_px"] = static_cast<double>(after.repaired - before.repaired) / n;
     state.counters["rects"] = static_cast<double>(after.rects - before.rects) / n;
     state.counters["baked"] = static_cast<double>(painter.bakedCommands());
+    state.counters["floor"] = static_cast<double>(painter.floorCommands());
     state.counters["commands"] = static_cast<double>(recorded.frames.back().commands().size());
     state.SetLabel(state.range(0) == 0   ? "title over level scene"
                    : state.range(0) == 1 ? "level scene"

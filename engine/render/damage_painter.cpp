@@ -29,13 +29,24 @@ void Fill(Pixmap& target, const PixelRect& r, Rgba8 colour) {
     }
 }
 
+// The pixels of `r` from one picture of the screen to another.
+void Copy(const Pixmap& from, Pixmap& to, const PixelRect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * to.width() + r.x0;
+        std::memcpy(to.pixels().data() + at, from.pixels().data() + at,
+                    static_cast<std::size_t>(r.x1 - r.x0) * sizeof(Rgba8));
+    }
+}
+
 }  // namespace
 
 void DamagePainter::Resize(int width, int height) {
     if (width == image_.width() && height == image_.height()) return;
     image_ = Pixmap(std::max(0, width), std::max(0, height));
     base_ = Pixmap();
+    floorImage_ = Pixmap();
     baked_ = 0;
+    floor_ = 0;
     bakedCommands_.clear();
     vertices_.clear();
     framesCounted_ = 0;
@@ -96,23 +107,35 @@ void DamagePainter::Draw(const DrawList& list, std::size_t first, std::size_t en
     }
 }
 
-void DamagePainter::Bake(const DrawList& list, Color clear, std::size_t commands) {
+void DamagePainter::Bake(const DrawList& list, Color clear, std::size_t commands, std::size_t floor) {
     baked_ = std::min(commands, list.commands().size());
+    floor_ = std::min(floor, baked_);
+    if (floor_ == baked_) floor_ = 0;  // nothing above it would be repaired over it
     baseClear_ = clear;
     Record(list, baked_);
+    if (floor_ == 0) floorImage_ = Pixmap();
     if (baked_ == 0) {
         base_ = Pixmap();
         return;
     }
+    const PixelRect whole{0, 0, image_.width(), image_.height()};
     if (base_.width() != image_.width() || base_.height() != image_.height())
         base_ = Pixmap(image_.width(), image_.height());
-    base_.Fill(Rgba8::FromColor(clear));
-    Draw(list, 0, baked_, base_, {0, 0, base_.width(), base_.height()});
+    if (floor_ > 0) {
+        if (floorImage_.width() != image_.width() || floorImage_.height() != image_.height())
+            floorImage_ = Pixmap(image_.width(), image_.height());
+        floorImage_.Fill(Rgba8::FromColor(clear));
+        Draw(list, 0, floor_, floorImage_, whole);
+        std::copy(floorImage_.pixels().begin(), floorImage_.pixels().end(), base_.pixels().begin());
+    } else {
+        base_.Fill(Rgba8::FromColor(clear));
+    }
+    Draw(list, floor_, baked_, base_, whole);
 }
 
 void DamagePainter::Repair(const DrawList& list, Color clear) {
     if (clear != baseClear_) {
-        Bake(list, clear, baked_);
+        Bake(list, clear, baked_, floor_);
         return;
     }
     stale_.clear();
@@ -122,21 +145,35 @@ void DamagePainter::Repair(const DrawList& list, Color clear) {
     // The baked commands are looked for in this frame in order, as FrameDamage matches frames: one not
     // found went or changed (its old pixels are stale), and one of this frame passed over on the way
     // came or changed below the base's top (its new pixels are). The base then holds this frame's
-    // commands up to the last baked one found.
+    // commands up to the last baked one found, and as many more as went unfound after it.
     const std::size_t n = list.commands().size();
-    std::size_t cursor = 0;
-    for (const Baked& b : bakedCommands_) {
+    // The floor's commands must all be found where they were, or the floor no longer holds them.
+    std::size_t cursor = 0, unfoundAtTop = 0;
+    bool floorHolds = true;
+    for (std::size_t i = 0; i < bakedCommands_.size(); ++i) {
+        const Baked& b = bakedCommands_[i];
         const std::size_t limit = std::min(n, cursor + kLookAhead);
         std::size_t found = cursor;
         while (found < limit && !SameAsBaked(b, list, found))
             ++found;
+        if (i < floor_ && found != i) floorHolds = false;
         if (found == limit) {
             stale(b.bounds);
+            ++unfoundAtTop;
             continue;
         }
+        unfoundAtTop = 0;
         for (; cursor < found; ++cursor)
             stale(damage_.CommandBounds(cursor));
         cursor = found + 1;
+    }
+    // Baked commands at the top that changed (a still hill that shifts once) stay in the base as this
+    // frame has them.
+    for (const std::size_t top = std::min(n, cursor + unfoundAtTop); cursor < top; ++cursor)
+        stale(damage_.CommandBounds(cursor));
+    if (!floorHolds) {
+        floor_ = 0;
+        floorImage_ = Pixmap();
     }
     if (stale_.empty()) return;  // every baked command found, in place
     TightenRects(stale_, FrameDamage::kMaxRects);
@@ -145,16 +182,20 @@ void DamagePainter::Repair(const DrawList& list, Color clear) {
         area += r.area();
     // Much of it changed (a new screen): painted whole, if anything of it is left.
     if (static_cast<double>(area) > kWholeRepairShare * base_.width() * base_.height()) {
-        Bake(list, clear, cursor);
+        Bake(list, clear, cursor, floor_);
         return;
     }
     baked_ = cursor;
     // Where a baked layer moved, the base is drawn again from the clear colour up, as a whole raster
-    // of those layers draws it there.
+    // of those layers draws it there: from the floor's copy of the still layers at the bottom, when
+    // there is one.
     const Rgba8 background = Rgba8::FromColor(clear);
     for (const PixelRect& r : stale_) {
-        Fill(base_, r, background);
-        Draw(list, 0, baked_, base_, r);
+        if (floor_ > 0)
+            Copy(floorImage_, base_, r);
+        else
+            Fill(base_, r, background);
+        Draw(list, floor_, baked_, base_, r);
         counts_.repaired += r.area();
     }
     Record(list, baked_);
@@ -217,17 +258,29 @@ void DamagePainter::Choose(const DrawList& list, Color clear, const std::vector<
             repair += static_cast<double>(Overlap(damage_.CommandBounds(p), r).area());
     }
 
+    // How many commands at the bottom no change reached, frame by frame: a floor for the base.
+    const std::size_t still = changes.empty() ? n : changes.front().index;
     if (framesCounted_ == 0) {
         costs_ = cost;
         costInUse_ = 0;
+        stillCounted_.clear();
     } else {
         costs_.resize(std::min(costs_.size(), cost.size()));
         for (std::size_t p = 0; p < costs_.size(); ++p)
             costs_[p] += cost[p];
     }
+    stillCounted_.push_back(still);
     costInUse_ += cost[std::min(baked_, n)];
     if (++framesCounted_ < kChooseAfterFrames) return;
     framesCounted_ = 0;
+    // A base of p commands gets a floor of the ones that kept still in every frame counted, when the
+    // ones above them moved in most frames (else its repairs are too few to pay for the copy).
+    const auto floorFor = [&](std::size_t p) -> std::size_t {
+        const std::size_t floor = *std::min_element(stillCounted_.begin(), stillCounted_.end());
+        const auto moved =
+            std::count_if(stillCounted_.begin(), stillCounted_.end(), [&](std::size_t s) { return s < p; });
+        return 2 * moved > static_cast<long>(stillCounted_.size()) ? floor : 0;
+    };
     const std::size_t best =
         static_cast<std::size_t>(std::min_element(costs_.begin(), costs_.end()) - costs_.begin());
     // Baking paints the base's layers whole once: it must pay for itself within as many frames again.
@@ -235,13 +288,19 @@ void DamagePainter::Choose(const DrawList& list, Color clear, const std::vector<
     for (std::size_t j = 0; j < std::min(best, n); ++j)
         bake += static_cast<double>(damage_.CommandBounds(j).area());
     const double saved = costInUse_ - costs_[best];
-    if (best == baked_ || saved <= bake || saved <= 0.1 * costInUse_) return;
+    if (best == baked_ || saved <= bake || saved <= 0.1 * costInUse_) {
+        // The base stays; it gets a floor, or a higher one (a floor is dropped when one of its layers
+        // changes), once that pays.
+        if (const std::size_t floor = floorFor(baked_); floor > floor_ && floor < baked_)
+            Bake(list, clear, baked_, floor);
+        return;
+    }
     // Commands that come and go shift the indices from frame to frame: this frame's own costs near the
     // summed choice say where exactly its base ends.
     std::size_t chosen = std::min(best, n);
     for (std::size_t p = best > 3 ? best - 3 : 0; p <= std::min(n, best + 3); ++p)
         if (cost[p] < cost[chosen]) chosen = p;
-    Bake(list, clear, chosen);
+    Bake(list, clear, chosen, floorFor(chosen));
 }
 
 const std::vector<PixelRect>& DamagePainter::Paint(const DrawList& list, Color clear) {
@@ -259,11 +318,7 @@ const std::vector<PixelRect>& DamagePainter::Paint(const DrawList& list, Color c
         if (baked_ == 0) {
             Fill(image_, r, background);
         } else {
-            for (int y = r.y0; y < r.y1; ++y) {
-                const std::size_t at = static_cast<std::size_t>(y) * image_.width() + r.x0;
-                std::memcpy(image_.pixels().data() + at, base_.pixels().data() + at,
-                            static_cast<std::size_t>(r.x1 - r.x0) * sizeof(Rgba8));
-            }
+            Copy(base_, image_, r);
         }
         Draw(list, baked_, list.commands().size(), image_, r);
     }

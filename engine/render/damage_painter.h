@@ -37,8 +37,10 @@ class DamagePainter {
     const std::vector<PixelRect>& Paint(const DrawList& list, Color clear);
 
     const Pixmap& image() const { return image_; }
-    // Commands of the frame kept in the baked base.
+    // Commands of the frame kept in the baked base, and of those the still ones at its bottom that it
+    // is repaired from.
     std::size_t bakedCommands() const { return baked_; }
+    std::size_t floorCommands() const { return floor_; }
     // Pixels of the base painted again since it was baked (its layers moved).
     long long repairedPixels() const { return counts_.repaired; }
 
@@ -60,7 +62,9 @@ class DamagePainter {
         PixelRect bounds;
     };
 
-    void Bake(const DrawList& list, Color clear, std::size_t commands);
+    // The base of the first `commands` commands, over a floor of the first `floor` when some of the
+    // commands above those move (none when none do).
+    void Bake(const DrawList& list, Color clear, std::size_t commands, std::size_t floor = 0);
     void Record(const DrawList& list, std::size_t commands);
     bool SameAsBaked(const Baked& b, const DrawList& list, std::size_t index) const;
     // Brings the base to this frame's layers, the ones that came or went below its top included.
@@ -74,6 +78,10 @@ class DamagePainter {
     Pixmap image_;
     Pixmap base_;  // clear colour and commands [0, baked_) of the current frame
     std::size_t baked_ = 0;
+    // The base's still bottom layers (the backdrop under a turning sun), commands [0, floor_): the base
+    // is repaired from this copy, not from the clear colour up.
+    Pixmap floorImage_;
+    std::size_t floor_ = 0;
     Color baseClear_;
     std::vector<Baked> bakedCommands_;
     std::vector<Vertex> vertices_;
@@ -81,6 +89,7 @@ class DamagePainter {
     // The frames' costs, summed: for each base size (commands), and for the base in use.
     std::vector<double> costs_, frameCost_;
     double costInUse_ = 0;
+    std::vector<std::size_t> stillCounted_;  // commands at the bottom unchanged, in each frame counted
     int framesCounted_ = 0;
     Counts counts_;
     FrameDamage damage_;

@@ -252,11 +252,13 @@ TEST(DamagePainter, ThePictureIsAlwaysTheWholeFrameWithTheStillLayersBaked) {
 }
 
 // The level scene under the title's card rain, in small: a sun turning slowly and a cloud drifting
-// above the backdrop, a spark that comes and goes beside them (the commands above it move up and down
-// the list), a dim over the whole screen, and cards falling over it that land and go while new ones
-// come. Under the dim the moving layers are cheaper repaired in the base than drawn, with the dim, over
-// all the damage: the base keeps everything up to the dim. Without the dim the sun and the cloud are
-// cheaper drawn over a base of the backdrop alone (their repair would draw the backdrop again too).
+// above the backdrop and a hill, a spark that comes and goes beside them (the commands above it move up
+// and down the list), a dim over the whole screen, and cards falling over it that land and go while new
+// ones come. Under the dim the moving layers are cheaper repaired in the base than drawn, with the dim,
+// over all the damage: the base keeps everything up to the dim, and is repaired from a copy of its
+// still bottom (the backdrop and the hill), which is dropped when the hill shifts once and made again
+// once it has kept still. Without the dim the sun and the cloud are cheaper drawn over a base of the
+// backdrop and the hill (their repair would draw the backdrop again too).
 TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDrawnOverIt) {
     const TexturePtr texture = GradientTexture();
     const Color clear(0.3f, 0.3f, 0.1f, 1);
@@ -265,6 +267,7 @@ TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDraw
         const Shape backdrop{kW / 2.0f, kH / 2.0f, 70, 0, 1, true, false, std::nullopt};
         const Shape spark{40, 50, 3, 0.4f, 1, false, true, std::nullopt};
         const Shape dim{kW / 2.0f, kH / 2.0f, 80, 0, 0.6f, false, false, std::nullopt};
+        Shape hill{70, 20, 8, 0.2f, 0.8f, true, false, std::nullopt};
         Shape sun{20, 60, 6, 0, 0.9f, true, true, std::nullopt};
         Shape cloud{60, 66, 5, 0, 0.7f, true, false, std::nullopt};
         std::vector<Shape> cards;
@@ -275,9 +278,10 @@ TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDraw
         Pixmap whole(kW, kH);
         std::size_t bakedLate = 0;
         bool sameBaseLate = true;
-        for (int frame = 0; frame < 160; ++frame) {
+        for (int frame = 0; frame < 220; ++frame) {
             sun.angle += 0.02f;
             cloud.x = 60 + 0.15f * static_cast<float>(frame % 40);
+            if (frame == 100) hill.x += 1;
             for (Shape& c : cards) {
                 c.y = c.y < 15 ? 70 : c.y - 0.9f;  // back to the top once it has fallen
                 c.angle += 0.1f;
@@ -286,7 +290,7 @@ TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDraw
                 cards.erase(cards.begin());
                 cards.push_back({50, 75, 8, 0.2f, 0.8f, true, false, std::nullopt});
             }
-            std::vector<Shape> shapes{backdrop, sun, cloud};
+            std::vector<Shape> shapes{backdrop, hill, sun, cloud};
             const bool sparkShows = frame % 14 < 7;
             if (sparkShows) shapes.push_back(spark);
             if (withDim) shapes.push_back(dim);
@@ -296,19 +300,27 @@ TEST(DamagePainter, MovingLayersUnderAStillOneAreRepairedInTheBaseAndTheRestDraw
             Rasterize(list, clear, whole);
             ASSERT_TRUE(std::equal(painter.image().pixels().begin(), painter.image().pixels().end(),
                                    whole.pixels().begin()))
-                << "frame " << frame << " with " << painter.bakedCommands() << " commands baked";
+                << "frame " << frame << " with " << painter.bakedCommands() << " commands baked, "
+                << painter.floorCommands() << " of them in the floor";
+            if (frame == 90) {
+                EXPECT_EQ(painter.floorCommands(), withDim ? 2u : 0u);
+            }
+            if (frame == 101) {
+                EXPECT_EQ(painter.floorCommands(), 0u) << "the hill shifted";
+            }
             if (frame >= 80) {
-                // Everything below the cards: the backdrop, the sun, the cloud, the spark when it shows
-                // and the dim; or the backdrop alone.
-                const std::size_t expected = withDim ? 4u + (sparkShows ? 1u : 0u) : 1u;
+                // Everything below the cards: the backdrop, the hill, the sun, the cloud, the spark when
+                // it shows and the dim; or the backdrop and the hill.
+                const std::size_t expected = withDim ? 5u + (sparkShows ? 1u : 0u) : 2u;
                 sameBaseLate = sameBaseLate && painter.bakedCommands() == expected;
                 bakedLate = painter.bakedCommands();
             }
         }
         EXPECT_TRUE(sameBaseLate) << "the base ends with " << bakedLate << " commands";
+        EXPECT_EQ(painter.floorCommands(), withDim ? 2u : 0u) << "the floor made again";
         if (withDim) {
             EXPECT_GT(painter.repairedPixels(), 0);
-            EXPECT_LT(painter.repairedPixels(), 160LL * kW * kH / 4)
+            EXPECT_LT(painter.repairedPixels(), 220LL * kW * kH / 4)
                 << "repairs cover the sun, not the screen";
         }
     }
