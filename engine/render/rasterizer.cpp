@@ -3,11 +3,30 @@
 #include <bit>
 #include <type_traits>
 
+#include "engine/core/process_reset.h"
+#include "engine/render/raster_reference.h"
+#include "engine/render/raster_spans.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace engine {
+namespace {
+int referenceDepth = 0;  // ReferenceRasters alive
+CORVANE_RESET_AT_START(referenceDepth);
+}  // namespace
+
+ReferenceRaster::ReferenceRaster() {
+    ++referenceDepth;
+}
+ReferenceRaster::~ReferenceRaster() {
+    --referenceDepth;
+}
+bool ReferenceRaster::active() {
+    return referenceDepth > 0;
+}
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -133,6 +152,8 @@ PixelBounds ClipBounds(const std::optional<ClipRect>& clip, int width, int heigh
 struct TexView {
     const Rgba8* pixels = nullptr;
     int width = 0, height = 0;
+    // Every texel this colour (packed): then any sample is exactly it, whatever the filter.
+    std::optional<std::uint32_t> uniform;
 };
 
 // One edge a -> b of a triangle wound so that its inside is where every edge value is >= 0:
@@ -307,6 +328,30 @@ void ShadeSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, con
     }
 }
 
+// ShadeSpan, with as much of the span as the wide loops can take done by them (the same bits).
+template <Sampling kSampling, Tint kTint, bool kClamp>
+void ShadeSpanFast(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, const TriangleShading& sh) {
+    if constexpr (kTint != Tint::Varying && !kClamp && kSampling != Sampling::Nearest) {
+        if (referenceDepth == 0) {
+            const auto count = static_cast<std::size_t>(hi - lo + 1);
+            std::size_t done = 0;
+            if constexpr (kSampling == Sampling::Solid) {
+                done = raster_spans::OverConstant(row + lo, count, sh.constant);
+            } else if (sh.tex.width < 32768 && sh.tex.height < 32768) {
+                const std::uint32_t tint = kTint == Tint::None    ? 0xffffffffu
+                                           : kTint == Tint::Alpha ? (sh.constant >> 24) * 0x01010101u
+                                                                  : sh.constant;
+                done = raster_spans::OverBilinear(row + lo, count, sh.tex.pixels, sh.tex.width, span.s,
+                                                  span.t, span.dsdx, span.dtdx, tint);
+            }
+            if (done == count) return;
+            span = Advanced(span, static_cast<std::int64_t>(done));
+            lo += static_cast<std::int64_t>(done);
+        }
+    }
+    ShadeSpan<kSampling, kTint, kClamp>(row, lo, hi, span, sh);
+}
+
 template <Sampling kSampling, Tint kTint>
 void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], const Setup& setup,
                const TriangleShading& sh, int clipX0, int clipX1, int regionX0, int regionX1) {
@@ -343,7 +388,7 @@ void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], con
             // The segment's start as the whole frame computes it, then stepped as its shading steps.
             const SpanStart start = a == lo ? span : Advanced(span, a - lo);
             const SpanStart at = from == a ? start : SteppedTo(start, from - a, kTint == Tint::Varying);
-            ShadeSpan<kSampling, kTint, decltype(clamp)::value>(row, from, to, at, sh);
+            ShadeSpanFast<kSampling, kTint, decltype(clamp)::value>(row, from, to, at, sh);
         };
         if constexpr (kSampling == Sampling::Solid) {
             shade(std::false_type{}, lo, hi);
@@ -466,6 +511,24 @@ void DrawTriangle(Pixmap& target, const PixelBounds& clip, const PixelBounds& re
             sh.color[c] = setup.Of(channel(v0, c), channel(v1, c), channel(v2, c));
     }
 
+    // A plain-fill texture samples to its one colour, so the triangle is a solid one of that colour,
+    // tinted. Modulating by opaque white leaves a colour as it is, so under white a varying tint is too.
+    if (tex && tex->uniform) {
+        const std::uint32_t texel = *tex->uniform;
+        if (texel == 0) return;
+        if (tint != Tint::Varying) {
+            sh.constant = tint == Tint::None    ? texel
+                          : tint == Tint::Alpha ? Scale(texel, sh.constant >> 24)
+                                                : Modulate(texel, sh.constant);
+            if (sh.constant == 0) return;
+            return FillSpansTinted<Sampling::Solid>(Tint::Constant, target, rows, edges, setup, sh, clip.x0,
+                                                    clip.x1, region);
+        }
+        if (texel == 0xffffffffu)
+            return FillSpansTinted<Sampling::Solid>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1,
+                                                    region);
+    }
+
     // Solid triangles are never left untinted: their colour is all there is.
     if (!tex)
         FillSpansTinted<Sampling::Solid>(tint, target, rows, edges, setup, sh, clip.x0, clip.x1, region);
@@ -507,7 +570,10 @@ void DrawCommandsInRegion(const DrawList& list, std::size_t first, std::size_t e
         if (command.texture) {
             const Pixmap& image = command.texture->pixels();
             if (image.empty()) continue;
-            tex = {image.pixels().data(), image.width(), image.height()};
+            tex = {image.pixels().data(), image.width(), image.height(), std::nullopt};
+            if (referenceDepth == 0)
+                if (const std::optional<Rgba8> plain = command.texture->UniformColor())
+                    tex.uniform = Load(*plain);
         }
         const PixelBounds clip = ClipBounds(command.clip, target.width(), target.height());
         if (clip.empty()) continue;

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/log.h"
@@ -33,6 +34,18 @@ std::shared_ptr<const Texture> Texture::CreatePainted(int width, int height, std
     texture->paint_ = std::move(paint);
     texture->weak_ = texture;
     return texture;
+}
+
+std::optional<Rgba8> Texture::UniformColor() const {
+    if (uniformity_ == Uniformity::Unknown) {
+        const auto texels = pixels().pixels();
+        const bool same = !texels.empty() && std::all_of(texels.begin(), texels.end(),
+                                                         [first = texels[0]](Rgba8 p) { return p == first; });
+        uniformity_ = same ? Uniformity::Uniform : Uniformity::Mixed;
+        if (same) uniformColor_ = texels[0];
+    }
+    if (uniformity_ == Uniformity::Mixed) return std::nullopt;
+    return uniformColor_;
 }
 
 void Texture::Paint() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/pixmap.h"
@@ -35,6 +36,9 @@ class Texture {
     int height() const { return height_; }
     // Whether the pixels are there yet (always, but for a painted texture not yet drawn).
     bool painted() const { return !paint_; }
+    // The colour of every texel when they are all the same (a plain fill, which samples to itself under
+    // any filter), else nullopt. Worked out once, on first asking; paints the texture if need be.
+    std::optional<Rgba8> UniformColor() const;
 
     // Used by backends to learn when their copy may go.
     std::weak_ptr<const Texture> Weak() const { return weak_; }
@@ -48,6 +52,9 @@ class Texture {
     mutable int width_ = 0, height_ = 0;
     mutable Pixmap pixels_;
     mutable std::function<Pixmap()> paint_;
+    enum class Uniformity : std::uint8_t { Unknown, Uniform, Mixed };
+    mutable Uniformity uniformity_ = Uniformity::Unknown;
+    mutable Rgba8 uniformColor_;
     std::weak_ptr<const Texture> weak_;
 };
 

@@ -46,3 +46,33 @@ TEST(Texture, APaintingOfAnotherSizeIsReportedAndItsOwnSizeHolds) {
 }
 
 }  // namespace
+
+TEST(Texture, UniformColorIsTheOneColourOfAPlainFillAndNothingElse) {
+    Pixmap oneOff(5, 3, Rgba8{9, 9, 9, 255});
+    oneOff.at(4, 2) = {9, 9, 9, 254};  // the last texel differs
+    const struct {
+        const char* name;
+        TexturePtr texture;
+        std::optional<Rgba8> expected;
+    } cases[] = {
+        {"plain", Texture::Create(Pixmap(4, 4, Rgba8{255, 255, 255, 255})), Rgba8{255, 255, 255, 255}},
+        {"clear", Texture::Create(Pixmap(2, 7)), Rgba8{}},
+        {"one texel", Texture::Create(Pixmap(1, 1, Rgba8{1, 2, 3, 4})), Rgba8{1, 2, 3, 4}},
+        {"one texel off", Texture::Create(std::move(oneOff)), std::nullopt},
+        {"empty", Texture::Create(Pixmap()), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.texture->UniformColor(), c.expected) << c.name;
+        EXPECT_EQ(c.texture->UniformColor(), c.expected) << c.name << ", asked again";
+    }
+    // A painted texture is painted to answer, once.
+    int paints = 0;
+    const TexturePtr lazy = Texture::CreatePainted(3, 3, [&] {
+        ++paints;
+        return Pixmap(3, 3, Rgba8{0, 0, 0, 153});
+    });
+    EXPECT_EQ(lazy->UniformColor(), (Rgba8{0, 0, 0, 153}));
+    EXPECT_TRUE(lazy->painted());
+    EXPECT_EQ(lazy->UniformColor(), (Rgba8{0, 0, 0, 153}));
+    EXPECT_EQ(paints, 1);
+}
