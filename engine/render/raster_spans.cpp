@@ -1,5 +1,8 @@
 #include "engine/render/raster_spans.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/core/process_reset.h"
 #include "engine/render/raster_reference.h"
 
@@ -57,7 +60,7 @@ namespace {
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, gx), _mm_mullo_epi16(right, fx)), 8);
 }
 
-[[gnu::always_inline]] inline __m128i LoadPair(const Rgba8* p) {
+[[gnu::always_inline]] inline __m128i LoadPair(const void* p) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
 }
 
@@ -186,6 +189,26 @@ template <bool kTinted>
     return _mm_packus_epi16(_mm256_castsi256_si128(p), _mm256_extracti128_si256(p, 1));
 }
 
+[[gnu::always_inline]] inline std::uint32_t Load32(const Rgba8* p) {
+    return std::bit_cast<std::uint32_t>(*p);
+}
+
+// Tints four samples [0 1 | 2 3] if asked and composes them over dst[0, 4): opaque ones replace what
+// is there and clear ones leave it, as source-over gives.
+template <bool kTinted>
+[[gnu::target("avx2"), gnu::always_inline]] inline void Compose(__m256i sample, __m256i tint, Rgba8* dst) {
+    if constexpr (kTinted) sample = Div255(_mm256_mullo_epi16(sample, tint));
+    __m128i* out = reinterpret_cast<__m128i*>(dst);
+    const __m128i src = Narrow(sample);
+    if (_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_or_si128(src, _mm_set1_epi32(0x00ffffff)), _mm_set1_epi32(-1))) == 0xffff) {
+        _mm_storeu_si128(out, src);
+        return;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(src, _mm_setzero_si128())) == 0xffff) return;
+    _mm_storeu_si128(out, Narrow(Over(sample, _mm256_cvtepu8_epi16(_mm_loadu_si128(out)))));
+}
+
 [[gnu::target("avx2")]] std::size_t OverConstantAvx2(Rgba8* dst, std::size_t count, std::uint32_t src) {
     return OverConstantBody(dst, count, src);
 }
@@ -196,7 +219,6 @@ template <bool kTinted>
                                                      std::int64_t ds, std::int64_t dt, std::uint32_t tint) {
     const std::size_t groups = count / 4 * 4;
     if (groups == 0) return 0;
-    const __m128i zero = _mm_setzero_si128();
     const __m256i tintLanes = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(tint)));
     auto lanes = [](std::int64_t start, std::int64_t step) {
         return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
@@ -207,7 +229,6 @@ template <bool kTinted>
     const __m128i dt4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dt * 4)));
     const __m128i byte = _mm_set1_epi32(0xff), high = _mm_set1_epi32(static_cast<int>(0xffff0000u));
     const __m128i stride = _mm_set1_epi32(texWidth | 1 << 16);
-    const __m128i alphaLess = _mm_set1_epi32(0x00ffffff), ones = _mm_set1_epi32(-1);
     const std::size_t below = static_cast<std::size_t>(texWidth);
     for (std::size_t k = 0; k < groups; k += 4) {
         const __m128i fx = _mm_and_si128(_mm_srli_epi32(s4, 8), byte);
@@ -227,15 +248,81 @@ template <bool kTinted>
             _mm256_castsi128_si256(_mm_unpacklo_epi32(LoadPair(p0 + below), LoadPair(p1 + below))),
             _mm_unpacklo_epi32(LoadPair(p2 + below), LoadPair(p3 + below)), 1);
         __m256i sample = Bilinear(top, bottom, Spread(fx), Spread(fy));
-        if constexpr (kTinted) sample = Div255(_mm256_mullo_epi16(sample, tintLanes));
-        __m128i* out = reinterpret_cast<__m128i*>(dst + k);
-        const __m128i src = Narrow(sample);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(src, alphaLess), ones)) == 0xffff) {
-            _mm_storeu_si128(out, src);
-            continue;
+        Compose<kTinted>(sample, tintLanes, dst + k);
+    }
+    return groups;
+}
+
+// Along an upright span the texel row and its weight stay the same, so each texel column is mixed
+// down the rows once, into `mixed`, and each pixel then only mixes two of those across. The same
+// arithmetic in the same order as the general loop, so the same results. Chunks of pixels keep the
+// columns they need on the stack; only spans of at most four texels a pixel come here.
+constexpr std::size_t kRowChunk = 128;
+constexpr std::int64_t kRowMaxStep = 4 * 65536;  // texels a pixel, 16.16
+constexpr std::size_t kMixedColumns = 4 * kRowChunk + 4;
+
+template <bool kTinted>
+[[gnu::target("avx2")]] std::size_t OverBilinearRowAvx2(Rgba8* dst, std::size_t count, const Rgba8* texels,
+                                                        int texWidth, std::int64_t s, std::int64_t t,
+                                                        std::int64_t ds, std::uint32_t tint) {
+    const std::size_t groups = count / 4 * 4;
+    if (groups == 0) return 0;
+    const __m256i tintLanes = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(tint)));
+    const Rgba8* top = texels + static_cast<std::size_t>(t >> 16) * static_cast<std::size_t>(texWidth);
+    const Rgba8* bottom = top + texWidth;
+    const short fy = static_cast<short>((t >> 8) & 0xff);
+    const __m256i wy = _mm256_set1_epi16(fy), gy = _mm256_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i wy1 = _mm256_castsi256_si128(wy), gy1 = _mm256_castsi256_si128(gy);
+    const __m128i byte = _mm_set1_epi32(0xff);
+    const __m128i ds4 = _mm_set1_epi32(static_cast<int>(ds * 4));
+    alignas(32) std::uint32_t mixed[kMixedColumns];  // packed pixels, left unset: each chunk fills its own
+    for (std::size_t k = 0; k < groups; k += kRowChunk) {
+        const std::size_t n = std::min(kRowChunk, groups - k);
+        const std::int64_t first = s + static_cast<std::int64_t>(k) * ds;
+        const std::int64_t last = first + static_cast<std::int64_t>(n - 1) * ds;
+        const std::int64_t x0 = std::min(first, last) >> 16;
+        const std::size_t columns = static_cast<std::size_t>((std::max(first, last) >> 16) - x0 + 2);
+        // Down the rows: (top * (256 - fy) + bottom * fy) >> 8 for each column, four at a time.
+        std::size_t c = 0;
+        for (; c + 4 <= columns; c += 4) {
+            const __m256i a =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x0 + c)));
+            const __m256i b =
+                _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x0 + c)));
+            const __m256i m =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, gy), _mm256_mullo_epi16(b, wy)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + c), Narrow(m));
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(src, zero)) == 0xffff) continue;
-        _mm_storeu_si128(out, Narrow(Over(sample, _mm256_cvtepu8_epi16(_mm_loadu_si128(out)))));
+        for (; c < columns; ++c) {
+            const __m128i a = _mm_cvtepu8_epi16(_mm_cvtsi32_si128(static_cast<int>(Load32(top + x0 + c))));
+            const __m128i b = _mm_cvtepu8_epi16(_mm_cvtsi32_si128(static_cast<int>(Load32(bottom + x0 + c))));
+            const __m128i m =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, gy1), _mm_mullo_epi16(b, wy1)), 8);
+            mixed[c] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
+        }
+        // Across: (left * (256 - fx) + right * fx) >> 8 for each pixel, from the mixed columns.
+        const std::int64_t from = first - x0 * 65536;
+        __m128i s4 = _mm_setr_epi32(static_cast<int>(from), static_cast<int>(from + ds),
+                                    static_cast<int>(from + 2 * ds), static_cast<int>(from + 3 * ds));
+        for (std::size_t j = 0; j < n; j += 4) {
+            const __m128i fx = _mm_and_si128(_mm_srli_epi32(s4, 8), byte);
+            const __m128i index = _mm_srli_epi32(s4, 16);
+            s4 = _mm_add_epi32(s4, ds4);
+            const std::uint32_t* p0 = mixed + _mm_cvtsi128_si32(index);
+            const std::uint32_t* p1 = mixed + _mm_extract_epi32(index, 1);
+            const std::uint32_t* p2 = mixed + _mm_extract_epi32(index, 2);
+            const std::uint32_t* p3 = mixed + _mm_extract_epi32(index, 3);
+            const __m256i pairs = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_unpacklo_epi32(LoadPair(p0), LoadPair(p1))),
+                _mm_unpacklo_epi32(LoadPair(p2), LoadPair(p3)), 1);
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i wx = Spread(fx), gx = _mm256_sub_epi16(_mm256_set1_epi16(256), wx);
+            const __m256i sample =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, zero), gx),
+                                                   _mm256_mullo_epi16(_mm256_unpackhi_epi8(pairs, zero), wx)),
+                                  8);
+            Compose<kTinted>(sample, tintLanes, dst + k + j);
+        }
     }
     return groups;
 }
@@ -246,21 +333,51 @@ bool DetectAvx2() {
 }
 const bool kHasAvx2 = DetectAvx2();
 
-}  // namespace
-
-std::size_t OverConstant(Rgba8* dst, std::size_t count, std::uint32_t src) {
+std::size_t OverBilinearGroups(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth,
+                               std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt,
+                               std::uint32_t tint) {
     const bool avx2 = UsesAvx2();
-    return avx2 ? OverConstantAvx2(dst, count, src) : OverConstantBody(dst, count, src);
-}
-
-std::size_t OverBilinear(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, std::int64_t s,
-                         std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint) {
-    const bool avx2 = UsesAvx2();
+    if (avx2 && dt == 0 && ds >= -kRowMaxStep && ds <= kRowMaxStep)
+        return tint == 0xffffffffu ? OverBilinearRowAvx2<false>(dst, count, texels, texWidth, s, t, ds, tint)
+                                   : OverBilinearRowAvx2<true>(dst, count, texels, texWidth, s, t, ds, tint);
     if (tint == 0xffffffffu)
         return avx2 ? OverBilinearAvx2<false>(dst, count, texels, texWidth, s, t, ds, dt, tint)
                     : OverBilinearBody<false>(dst, count, texels, texWidth, s, t, ds, dt, tint);
     return avx2 ? OverBilinearAvx2<true>(dst, count, texels, texWidth, s, t, ds, dt, tint)
                 : OverBilinearBody<true>(dst, count, texels, texWidth, s, t, ds, dt, tint);
+}
+
+// The last pixels of a span that do not make a group of four: the group ending at the span's end is
+// shaded over a copy, and only its last pixels (not yet composed) are kept.
+template <class Shade>
+std::size_t WithTail(Rgba8* dst, std::size_t count, std::size_t done, Shade shade) {
+    const std::size_t rest = count - done;
+    if (rest == 0 || count < 4) return done;
+    Rgba8 group[4];
+    std::copy(dst + count - 4, dst + count, group);
+    shade(group, count - 4);
+    std::copy(group + 4 - rest, group + 4, dst + done);
+    return count;
+}
+
+}  // namespace
+
+std::size_t OverConstant(Rgba8* dst, std::size_t count, std::uint32_t src) {
+    const auto shade = [&](Rgba8* out, std::size_t) {
+        return UsesAvx2() ? OverConstantAvx2(out, 4, src) : OverConstantBody(out, 4, src);
+    };
+    const std::size_t done =
+        UsesAvx2() ? OverConstantAvx2(dst, count, src) : OverConstantBody(dst, count, src);
+    return WithTail(dst, count, done, shade);
+}
+
+std::size_t OverBilinear(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, std::int64_t s,
+                         std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint) {
+    const std::size_t done = OverBilinearGroups(dst, count, texels, texWidth, s, t, ds, dt, tint);
+    return WithTail(dst, count, done, [&](Rgba8* out, std::size_t from) {
+        const auto k = static_cast<std::int64_t>(from);
+        return OverBilinearGroups(out, 4, texels, texWidth, s + k * ds, t + k * dt, ds, dt, tint);
+    });
 }
 
 bool UsesAvx2() {

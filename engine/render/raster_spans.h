@@ -9,15 +9,15 @@
 
 namespace engine::raster_spans {
 
-// Composes `src` over dst[0, count) in whole groups of four from the start and returns how many pixels
-// it did; the caller shades the rest. (Without SSE2 neither loop does anything and both return 0.)
+// Composes `src` over dst[0, count) and returns how many pixels it did: all of them, but for spans of
+// fewer than four pixels, which the caller shades. (Without SSE2 neither loop does anything and both
+// return 0.)
 std::size_t OverConstant(Rgba8* dst, std::size_t count, std::uint32_t src);
 
 // Bilinear samples at texel coordinates (16.16) s + k * ds, t + k * dt, each multiplied channel by
 // channel by `tint` unless it is opaque white, composed over dst[k]. The caller guarantees that every
 // sample and its right and lower neighbours lie inside the texture (no clamping) and that the
-// texture is less than 32768 texels wide and high. Shades whole groups of four from the start and
-// returns how many pixels it did; the caller shades the rest.
+// texture is less than 32768 texels wide and high. Returns how many pixels it did, as OverConstant.
 std::size_t OverBilinear(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, std::int64_t s,
                          std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint);
 

@@ -300,9 +300,48 @@ void KeepInside(std::int64_t start, std::int64_t step, std::int64_t max, std::in
     }
 }
 
-template <Sampling kSampling, Tint kTint, bool kClamp>
+// The colour of a varying tint along a span, rounded to bytes pixel by pixel. The plain form steps one
+// channel at a time; the packed one (SSE2) two at a time, with the same IEEE operations in the same
+// order (add, add a half, clamp, truncate), so the same bits.
+template <bool kPacked>
+struct SpanColour {
+    explicit SpanColour(SpanStart& span) : span_(span) {}
+    std::uint32_t Next() {
+        auto byte = [&](int c) { return static_cast<int>(std::clamp(span_.channel[c] + 0.5, 0.0, 255.0)); };
+        const std::uint32_t c = Pack(byte(0), byte(1), byte(2), byte(3));
+        for (int k = 0; k < 4; ++k)
+            span_.channel[k] += span_.channelStep[k];
+        return c;
+    }
+    SpanStart& span_;
+};
+
+#if defined(__SSE2__)
+template <>
+struct SpanColour<true> {
+    explicit SpanColour(const SpanStart& span)
+        : rg_(_mm_loadu_pd(span.channel)),
+          ba_(_mm_loadu_pd(span.channel + 2)),
+          stepRg_(_mm_loadu_pd(span.channelStep)),
+          stepBa_(_mm_loadu_pd(span.channelStep + 2)) {}
+    std::uint32_t Next() {
+        const __m128d half = _mm_set1_pd(0.5), low = _mm_setzero_pd(), high = _mm_set1_pd(255.0);
+        // std::clamp(v, 0, 255) is max then min for every number (a -0 truncates to 0 either way).
+        const __m128i rg = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(_mm_add_pd(rg_, half), low), high));
+        const __m128i ba = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(_mm_add_pd(ba_, half), low), high));
+        rg_ = _mm_add_pd(rg_, stepRg_);
+        ba_ = _mm_add_pd(ba_, stepBa_);
+        const __m128i words = _mm_packs_epi32(_mm_unpacklo_epi64(rg, ba), _mm_setzero_si128());
+        return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+    __m128d rg_, ba_, stepRg_, stepBa_;
+};
+#endif
+
+template <Sampling kSampling, Tint kTint, bool kClamp, bool kPacked = false>
 void ShadeSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, const TriangleShading& sh) {
     std::int64_t s = span.s, t = span.t;
+    SpanColour<kPacked> colour(span);
     for (std::int64_t px = lo; px <= hi; ++px) {
         std::uint32_t src = 0;
         if constexpr (kSampling != Sampling::Solid) {
@@ -311,12 +350,7 @@ void ShadeSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, con
             t += span.dtdx;
         }
         if constexpr (kTint == Tint::Varying) {
-            auto byte = [&](int c) {
-                return static_cast<int>(std::clamp(span.channel[c] + 0.5, 0.0, 255.0));
-            };
-            const std::uint32_t c = Pack(byte(0), byte(1), byte(2), byte(3));
-            for (int k = 0; k < 4; ++k)
-                span.channel[k] += span.channelStep[k];
+            const std::uint32_t c = colour.Next();
             src = kSampling == Sampling::Solid ? c : Modulate(src, c);
         } else if constexpr (kTint == Tint::Constant) {
             src = kSampling == Sampling::Solid ? sh.constant : Modulate(src, sh.constant);
@@ -349,6 +383,10 @@ void ShadeSpanFast(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span,
             lo += static_cast<std::int64_t>(done);
         }
     }
+#if defined(__SSE2__)
+    if constexpr (kTint == Tint::Varying)
+        if (referenceDepth == 0) return ShadeSpan<kSampling, kTint, kClamp, true>(row, lo, hi, span, sh);
+#endif
     ShadeSpan<kSampling, kTint, kClamp>(row, lo, hi, span, sh);
 }
 
