@@ -1,13 +1,15 @@
 #include "engine/net/http.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/process_reset.h"
 #include "engine/core/scene.h"
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
@@ -42,20 +44,54 @@ struct Transfer {
 
 struct State {
     HttpConfig config;
+    std::string library{net::kCurlLibrary};
+    // The client, made on the first request: nothing of libcurl is loaded before one is made.
+    std::optional<net::CurlApi> curl;
     CURLM* multi = nullptr;
+    bool startTried = false;
+    std::string startError;  // why the client could not start, given to every request
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
 
-    State() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
-    ~State() {
-        for (auto& [easy, t] : transfers) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+    ~State() { Close(); }
+
+    // The client's functions, started on first use; null (with startError) when it cannot start.
+    const net::CurlApi* Client() {
+        if (multi) return &*curl;
+        if (startTried) return nullptr;
+        startTried = true;
+        std::string why;
+        curl = net::LoadCurl(library, &why);
+        if (!curl) {
+            startError = "the HTTP library " + library + " could not be loaded (" + why + ")";
+        } else if (curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            startError = "the HTTP library " + library + " could not start";
+            curl.reset();
+        } else if (multi = curl->multi_init(); !multi) {
+            startError = "the HTTP library " + library + " could not make its transfer handle";
+            curl->global_cleanup();
+            curl.reset();
         }
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (!multi) {
+            log::Error("http: {}; every request fails", startError);
+            return nullptr;
+        }
+        return &*curl;
+    }
+
+    void Close() {
+        if (multi) {
+            for (auto& [easy, t] : transfers) {
+                curl->multi_remove_handle(multi, easy);
+                curl->easy_cleanup(easy);
+            }
+            transfers.clear();
+            curl->multi_cleanup(multi);
+            curl->global_cleanup();
+        }
+        multi = nullptr;
+        curl.reset();
+        startTried = false;
+        startError.clear();
     }
 };
 
@@ -88,25 +124,25 @@ std::optional<std::string> SchemeOf(std::string_view url) {
 
 // "scheme://host:port" of an address (the port filled in from the scheme), or nullopt when curl cannot
 // read it.
-std::optional<std::string> OriginOf(const std::string& url) {
-    CURLU* u = curl_url();
+std::optional<std::string> OriginOf(const net::CurlApi& curl, const std::string& url) {
+    CURLU* u = curl.url();
     if (!u) return std::nullopt;
     std::optional<std::string> origin;
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl.url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
         std::string h(host);
         std::transform(h.begin(), h.end(), h.begin(), [](unsigned char c) { return std::tolower(c); });
         origin = std::string(scheme) + "://" + h + ":" + port;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(u);
+    curl.free(scheme);
+    curl.free(host);
+    curl.free(port);
+    curl.url_cleanup(u);
     return origin;
 }
 
@@ -202,34 +238,45 @@ HttpRequestPtr Http::GetUrl(std::string_view url, std::size_t maxBytes) {
         return r;
     }
     auto& s = S();
-    CURL* easy = curl_easy_init();
-    if (!easy || !s.multi) {
-        Fail(*r, "the HTTP client could not start");
-        if (easy) curl_easy_cleanup(easy);
+    const net::CurlApi* curl = s.Client();
+    if (!curl) {
+        Fail(*r, s.startError);
+        return r;
+    }
+    CURL* easy = curl->easy_init();
+    if (!easy) {
+        Fail(*r, "the HTTP client could not start a transfer");
         return r;
     }
     auto t = std::make_unique<Transfer>();
     t->request = r;
     t->easy = easy;
-    t->origin = OriginOf(r->url()).value_or("");
+    t->origin = OriginOf(*curl, r->url()).value_or("");
     const auto& c = s.config;
-    curl_easy_setopt(easy, CURLOPT_URL, r->url().c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    const auto set = curl->easy_setopt;
+    set(easy, CURLOPT_URL, r->url().c_str());
+    set(easy, CURLOPT_HTTPGET, 1L);
+    set(easy, CURLOPT_NOSIGNAL, 1L);
+    // Only the two schemes; a library too old to be told so is not used at all.
+    const CURLcode restricted = set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed by Poll, which checks each one's scheme and host first.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    set(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // The exit does not wait for a name lookup still running in curl's resolver thread.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, c.connectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, c.totalTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "corvane/1");
-    if (curl_multi_add_handle(s.multi, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    set(easy, CURLOPT_QUICK_EXIT, 1L);
+    set(easy, CURLOPT_CONNECTTIMEOUT, c.connectTimeoutSeconds);
+    set(easy, CURLOPT_TIMEOUT, c.totalTimeoutSeconds);
+    set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    set(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    set(easy, CURLOPT_WRITEDATA, t.get());
+    set(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    set(easy, CURLOPT_USERAGENT, "corvane/1");
+    if (restricted != CURLE_OK) {
+        curl->easy_cleanup(easy);
+        Fail(*r, "the HTTP library cannot be limited to http and https");
+        return r;
+    }
+    if (curl->multi_add_handle(s.multi, easy) != CURLM_OK) {
+        curl->easy_cleanup(easy);
         Fail(*r, "the request could not be queued");
         return r;
     }
@@ -239,11 +286,12 @@ HttpRequestPtr Http::GetUrl(std::string_view url, std::size_t maxBytes) {
 
 void Http::Poll() {
     auto& s = S();
-    if (s.transfers.empty()) return;
+    if (s.transfers.empty() || !s.multi) return;
+    const net::CurlApi& curl = *s.curl;
     int running = 0;
-    curl_multi_perform(s.multi, &running);
+    curl.multi_perform(s.multi, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
+    while (CURLMsg* msg = curl.multi_info_read(s.multi, &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode code = msg->data.result;
@@ -251,16 +299,16 @@ void Http::Poll() {
         if (it == s.transfers.end()) continue;
         std::unique_ptr<Transfer> t = std::move(it->second);
         s.transfers.erase(it);
-        curl_multi_remove_handle(s.multi, easy);
+        curl.multi_remove_handle(s.multi, easy);
         HttpRequest& r = *t->request;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         HttpAccess::Response(r).status = status;
         char* location = nullptr;
         if (code == CURLE_OK && status >= 300 && status <= 399 &&
-            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
+            curl.easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location) {
             const std::string next(location);
-            const auto origin = OriginOf(next);
+            const auto origin = OriginOf(curl, next);
             if (!origin || t->origin.empty() || *origin != t->origin) {
                 // The reply of another server is never taken as the game server's.
                 Fail(r, "redirected to another scheme or host; not followed");
@@ -270,20 +318,20 @@ void Http::Poll() {
                 ++t->redirects;
                 HttpAccess::Response(r) = HttpResponse{};
                 t->tooLarge = false;
-                curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
-                if (curl_multi_add_handle(s.multi, easy) == CURLM_OK) {
+                curl.easy_setopt(easy, CURLOPT_URL, next.c_str());
+                if (curl.multi_add_handle(s.multi, easy) == CURLM_OK) {
                     s.transfers.emplace(easy, std::move(t));
                     continue;
                 }
                 Fail(r, "the redirect could not be followed");
             }
-            curl_easy_cleanup(easy);
+            curl.easy_cleanup(easy);
             continue;
         }
         if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             Fail(r, "the reply is larger than " + std::to_string(HttpAccess::MaxBytes(r)) + " bytes");
         } else if (code != CURLE_OK) {
-            Fail(r, t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code));
+            Fail(r, t->errorBuffer[0] ? t->errorBuffer : curl.easy_strerror(code));
         } else if (status < 200 || status > 299) {
             Fail(r, "status " + std::to_string(status));
         } else {
@@ -291,7 +339,7 @@ void Http::Poll() {
             resp.ok = true;
             HttpAccess::Finish(r, std::move(resp));
         }
-        curl_easy_cleanup(easy);
+        curl.easy_cleanup(easy);
     }
 }
 
@@ -304,11 +352,33 @@ void Http::CancelAll() {
     auto transfers = std::move(s.transfers);
     s.transfers.clear();
     for (auto& [easy, t] : transfers) {
-        curl_multi_remove_handle(s.multi, easy);
-        curl_easy_cleanup(easy);
+        s.curl->multi_remove_handle(s.multi, easy);
+        s.curl->easy_cleanup(easy);
         Fail(*t->request, "cancelled");
     }
 }
+
+void Http::SetClientLibrary(std::string_view soname) {
+    auto& s = S();
+    CancelAll();
+    s.Close();
+    s.library = std::string(soname);
+}
+
+const std::string& Http::clientLibrary() {
+    return S().library;
+}
+
+bool Http::clientStarted() {
+    return S().multi != nullptr;
+}
+
+namespace {
+// A test that points the client at another library does not leave it there for the next.
+[[maybe_unused]] const bool g_libraryReset = process_reset::OnReset([] {
+    if (Http::clientLibrary() != net::kCurlLibrary) Http::SetClientLibrary(net::kCurlLibrary);
+});
+}  // namespace
 
 std::size_t Http::Outstanding() {
     return S().transfers.size();

@@ -6,6 +6,9 @@
 // Every request has a connect and a total time-out, a cap on the body size, and follows redirects only
 // to its own scheme and host (http or https; nothing else is ever fetched). Transfers still running at
 // the exit are abandoned, never waited for (a name lookup that never answers does not hold the exit).
+//
+// libcurl is loaded on the first request, not at start (curl_library.h): a game without a configured
+// server never loads it. When it cannot be loaded, each request fails with the reason, logged.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -78,6 +81,13 @@ class Http {
     // Fails every outstanding request (used at shutdown).
     static void CancelAll();
     static std::size_t Outstanding();
+
+    // The shared library the requests are made with ("libcurl.so.4"). Changing it cancels what is under
+    // way; the library is loaded on the next request.
+    static void SetClientLibrary(std::string_view soname);
+    static const std::string& clientLibrary();
+    // Whether a request has loaded and started the library.
+    static bool clientStarted();
 };
 
 }  // namespace engine
