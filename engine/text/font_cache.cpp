@@ -12,13 +12,24 @@
 namespace engine::text {
 namespace {
 
-// Best fit tries several sizes, each a font; beyond this the least recently used ones are closed.
+// Beyond this many faces the least recently used ones are closed.
 constexpr std::size_t kMaxOpenFonts = 96;
+// A face opened for a question of any size is opened at this size.
+constexpr int kFirstSize = 16;
 
-struct FontKeyHash {
-    std::size_t operator()(const FontKey& k) const {
+// A face: a font key without its size.
+struct FaceKey {
+    std::string path;
+    int index = 0;
+    int style = TTF_STYLE_NORMAL;
+    int outline = 0;
+    bool operator==(const FaceKey&) const = default;
+};
+
+struct FaceKeyHash {
+    std::size_t operator()(const FaceKey& k) const {
         std::size_t h = std::hash<std::string>{}(k.path);
-        for (int v : {k.index, k.size, k.style, k.outline})
+        for (int v : {k.index, k.style, k.outline})
             h = h * 1000003u ^ std::hash<int>{}(v);
         return h;
     }
@@ -32,12 +43,13 @@ using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 struct OpenFonts {
     bool initialised = false;
     bool initFailed = false;
-    std::list<FontKey> recency;  // most recent first
+    std::list<FaceKey> recency;  // most recent first
     struct Entry {
         FontPtr font;
-        std::list<FontKey>::iterator place;
+        int size = 0;  // the size the font is set to now
+        std::list<FaceKey>::iterator place;
     };
-    std::unordered_map<FontKey, Entry, FontKeyHash> fonts;
+    std::unordered_map<FaceKey, Entry, FaceKeyHash> fonts;
     std::unordered_set<std::string> failedFiles;
 
     ~OpenFonts() { CloseAll(); }
@@ -71,12 +83,26 @@ OpenFonts& Fonts() {
 
 TTF_Font* OpenFont(const FontKey& key) {
     OpenFonts& all = Fonts();
-    if (auto it = all.fonts.find(key); it != all.fonts.end()) {
-        all.recency.splice(all.recency.begin(), all.recency, it->second.place);
-        return it->second.font.get();
+    if (key.size <= 0 && key.size != kAnyFontSize) return nullptr;
+    const FaceKey face{key.path, key.index, key.style, key.outline};
+    if (auto it = all.fonts.find(face); it != all.fonts.end()) {
+        OpenFonts::Entry& entry = it->second;
+        all.recency.splice(all.recency.begin(), all.recency, entry.place);
+        if (key.size != kAnyFontSize && key.size != entry.size) {
+            // Sets the size as opening the font at it would (and empties the face's glyph cache).
+            if (TTF_SetFontSize(entry.font.get(), key.size) != 0) {
+                log::Error("font {} (face {}) cannot be set to size {}: {}", key.path, key.index, key.size,
+                           TTF_GetError());
+                entry.size = kAnyFontSize;  // unknown now: the next use sets its size again
+                return nullptr;
+            }
+            entry.size = key.size;
+        }
+        return entry.font.get();
     }
-    if (!all.Init() || all.failedFiles.contains(key.path) || key.size <= 0) return nullptr;
-    FontPtr font{TTF_OpenFontIndex(key.path.c_str(), key.size, key.index)};
+    if (!all.Init() || all.failedFiles.contains(key.path)) return nullptr;
+    const int size = key.size == kAnyFontSize ? kFirstSize : key.size;
+    FontPtr font{TTF_OpenFontIndex(key.path.c_str(), size, key.index)};
     if (!font) {
         log::Error("font {} (face {}) could not be opened: {}", key.path, key.index, TTF_GetError());
         all.failedFiles.insert(key.path);
@@ -86,9 +112,9 @@ TTF_Font* OpenFont(const FontKey& key) {
     TTF_SetFontKerning(font.get(), 1);
     if (key.style != TTF_STYLE_NORMAL) TTF_SetFontStyle(font.get(), key.style);
     if (key.outline > 0) TTF_SetFontOutline(font.get(), key.outline);
-    all.recency.push_front(key);
+    all.recency.push_front(face);
     TTF_Font* raw = font.get();
-    all.fonts.emplace(key, OpenFonts::Entry{std::move(font), all.recency.begin()});
+    all.fonts.emplace(face, OpenFonts::Entry{std::move(font), size, all.recency.begin()});
     return raw;
 }
 

@@ -27,8 +27,8 @@ constexpr int kCjkTraditionalChinese = 3;
 const char* const kNotoSans = "NotoSans-Regular.ttf";
 const char* const kNotoCjk = "NotoSansCJK-Regular.ttc";
 
-// Coverage does not depend on the size; one small instance of each face answers it.
-constexpr int kProbeSize = 16;
+// Coverage does not depend on the size: the face answers it at whatever size it is set to.
+constexpr int kProbeSize = text::kAnyFontSize;
 
 const std::vector<FontFace>& GeneralFallbacks() {
     static const std::vector<FontFace> faces{

@@ -306,6 +306,31 @@ TEST(TextCache, FontsAreOpenedOncePerFaceSizeAndStyle) {
     EXPECT_EQ(text::OpenFontCount(), open);
 }
 
+TEST(TextCache, OneOpenedFaceServesEverySizeWithTheSamePixels) {
+    // Another size of a face is the same opened font set to that size: new sizes open nothing more, and
+    // each size looks exactly as it does drawn by fonts opened fresh at that size.
+    const auto pixelsAt = [](int size) {
+        TextRequest request = Request("Level 12 <b>bold</b> 關卡");
+        request.size = size;
+        request.outline = true;
+        TextLayout::ClearCache();
+        const TextImage& image = TextLayout::Render(request);
+        const auto pixels = image.texture->pixels().pixels();
+        return std::vector<Rgba8>(pixels.begin(), pixels.end());
+    };
+    const std::vector<int> sizes{18, 40, 11, 64, 18};
+    std::vector<std::vector<Rgba8>> switched{pixelsAt(sizes[0])};
+    const int open = text::OpenFontCount();
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        switched.push_back(pixelsAt(sizes[i]));
+    EXPECT_EQ(text::OpenFontCount(), open);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        FontLibrary::Rescan();  // every font closed: this size is drawn by fonts opened at it
+        EXPECT_TRUE(pixelsAt(sizes[i]) == switched[i]) << "size " << sizes[i];
+    }
+    EXPECT_NE(switched[0], switched[1]);
+}
+
 TEST(TextCache, OldEntriesGiveWayButRecentOnesStay) {
     const TextRequest kept = Request("Kept");
     const TexturePtr texture = TextLayout::Render(kept).texture;
