@@ -1,7 +1,9 @@
 #pragma once
 // A sound clip: the encoded file (WAV or Ogg Vorbis) and what its header says. Backends decode it
-// themselves (SDL_mixer to the device's format); nothing here needs an audio device. The clips we ship
-// are 16-bit PCM WAV: no decoder library to depend on, and an exact length from the header.
+// themselves (SDL_mixer to the device's format, once per clip); nothing here needs an audio device. A clip
+// loaded by name does not hold its file: it is read again when a backend first decodes it, so the clips
+// a run assigns but never plays (all of them without a sound device) cost no memory for their samples. The
+// clips we ship are 16-bit PCM WAV: no decoder library to depend on, and an exact length from the header.
 //
 // Clips are loaded by resource name ("Sound/Click", "Music/BGM") and cached by that name for the run,
 // so the same name gives the same clip. A clip's own name is the file name without its folder and
@@ -39,6 +41,7 @@ class AudioClip {
     // Forgets every cached clip and every remembered miss (clips in use stay alive where they are held).
     static void ClearCache();
 
+    // `bytes` empty: the clip is read from its resource when decoded.
     AudioClip(std::string resourceName, std::vector<std::uint8_t> bytes, audio::ClipInfo info);
 
     const std::string& name() const { return name_; }
@@ -49,7 +52,9 @@ class AudioClip {
     int frequency() const { return info_.frequency; }
     int channels() const { return info_.channels; }
     audio::ClipEncoding encoding() const { return info_.encoding; }
-    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    // The encoded file, for a backend to decode: the bytes of a clip made from bytes, or its resource read
+    // again. Empty (logged) when the resource can no longer be read or no longer holds this clip.
+    std::vector<std::uint8_t> ReadBytes() const;
 
   private:
     std::string resourceName_;

@@ -96,9 +96,13 @@ MixerBackend::~MixerBackend() {
 
 Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
-    const auto bytes = clip.bytes();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) log::Warn("audio clip \"{}\" could not be decoded: {}", clip.resourceName(), Mix_GetError());
+    // The decoded chunk is all the mixer keeps; the file's bytes go once it is made.
+    const std::vector<std::uint8_t> bytes = clip.ReadBytes();
+    Mix_Chunk* chunk =
+        bytes.empty() ? nullptr
+                      : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk && !bytes.empty())
+        log::Warn("audio clip \"{}\" could not be decoded: {}", clip.resourceName(), Mix_GetError());
     chunks_.emplace(clip.id(), chunk);
     return chunk;
 }

@@ -71,12 +71,22 @@ std::optional<fs::path> Resources::Resolve(std::string_view name) {
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view name) {
     auto path = Resolve(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) {
         log::Error("resource \"{}\" could not be read", name);
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read at its size in one go: no buffer grown (and copied) step by step, so no transient double.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (size < 0 || in.bad()) {
+        log::Error("resource \"{}\" could not be read", name);
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));  // a file cut short meanwhile gives what is there
+    return bytes;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {

@@ -60,6 +60,24 @@ TEST_F(AudioClipTest, FileThatIsNotAudioIsNullAndLogged) {
     EXPECT_TRUE(capture.Contains("Broken"));
 }
 
+TEST_F(AudioClipTest, TheFileIsReadAgainWhenDecodedAndAChangedOrMissingOneGivesNothing) {
+    const auto fromBytes = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.1));
+    ASSERT_TRUE(fromBytes);
+    EXPECT_EQ(fromBytes->ReadBytes(), test_clips::ToneWav(0.1));
+
+    const auto click = AudioClip::Load("Sound/Click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->ReadBytes(), test_clips::ToneWav(0.25));
+    log::Capture capture;
+    test_clips::WriteFile(root_ / "Sound" / "Click.wav", test_clips::ToneWav(2.0));
+    EXPECT_TRUE(click->ReadBytes().empty());
+    EXPECT_TRUE(capture.Contains("changed since it was loaded"));
+    std::filesystem::remove(root_ / "Sound" / "Click.wav");
+    EXPECT_TRUE(click->ReadBytes().empty());
+    EXPECT_TRUE(capture.Contains("can no longer be read"));
+    EXPECT_NEAR(click->length(), 0.25, 1e-3);  // what it was loaded as
+}
+
 TEST_F(AudioClipTest, RefusedNamesAreMisses) {
     EXPECT_EQ(AudioClip::Load("../Sound/Click"), nullptr);
     EXPECT_EQ(AudioClip::Load(""), nullptr);

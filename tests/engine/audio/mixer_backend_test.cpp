@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "tests/engine/audio/test_clips.h"
 
@@ -99,6 +101,37 @@ TEST(MixerBackend, InstalledBehindSourcesAndUndecodableClipIsSkipped) {
     }
     Audio::Install(nullptr);
     Audio::SetMasterVolume(1);
+}
+
+TEST(MixerBackend, ALoadedClipIsDecodedFromItsFileAndAVanishedFilePlaysNothing) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    const std::filesystem::path root = test_clips::FreshAssets("mixer");
+    test_clips::WriteFile(root / "Sound" / "Click.wav", test_clips::ToneWav(0.5));
+    test_clips::WriteFile(root / "Sound" / "Gone.wav", test_clips::ToneWav(0.5));
+    const std::filesystem::path assets = Resources::Root();
+    Resources::SetRoot(root);
+    AudioClip::ClearCache();
+    auto opened = MixerBackend::Open();
+    ASSERT_EQ(opened->Name(), "mixer");
+    auto* mixer = static_cast<MixerBackend*>(opened.get());
+    const auto click = AudioClip::Load("Sound/Click");
+    const auto gone = AudioClip::Load("Sound/Gone");
+    ASSERT_TRUE(click && gone);
+    std::filesystem::remove(root / "Sound" / "Gone.wav");
+    mixer->Play(1, click, 1.0f, false);
+    EXPECT_TRUE(mixer->IsPlaying(1));
+    log::Capture capture;
+    mixer->Play(2, gone, 1.0f, false);
+    EXPECT_FALSE(mixer->IsPlaying(2));
+    EXPECT_TRUE(capture.Contains("Sound/Gone"));
+    // Decoded once: the file is not needed again.
+    std::filesystem::remove(root / "Sound" / "Click.wav");
+    mixer->Play(3, click, 1.0f, false);
+    EXPECT_TRUE(mixer->IsPlaying(3));
+    opened.reset();
+    AudioClip::ClearCache();
+    Resources::SetRoot(assets);
+    std::filesystem::remove_all(root);
 }
 
 TEST(MixerBackend, NoDeviceFallsBackToSilenceAndLogsOnce) {
