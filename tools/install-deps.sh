@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev clang-format
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libfribidi-dev libharfbuzz-dev libicu-dev
+  libsdl2-dev libsdl2-ttf-dev libfribidi-dev libharfbuzz-dev libicu-dev
   libbox2d-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev nettle-dev libstb-dev
   libfmt-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev

@@ -4,7 +4,7 @@
 // is final: source volume × one-shot scale × master volume, 0 while muted, and may exceed 1 (up to
 // audio::kMaxGain), in which case the backend amplifies with saturation (engine/audio/gain.h).
 //
-// Implementations: MixerBackend (SDL2_mixer), RecordingBackend (tests), and SilentBackend below, which
+// Implementations: MixerBackend (the sound device), RecordingBackend (tests), and SilentBackend below, which
 // plays nothing but keeps time like the others, so that "is this source playing" answers the same with
 // or without a sound card.
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // A sound clip: the encoded file (WAV or Ogg Vorbis) and what its header says. Backends decode it
-// themselves (SDL_mixer to the device's format, once per clip); nothing here needs an audio device. A clip
+// themselves (the mixer to the device's format, once per clip); nothing here needs an audio device. A clip
 // loaded by name does not hold its file: it is read again when a backend first decodes it, so the clips
 // a run assigns but never plays (all of them without a sound device) cost no memory for their samples. The
 // clips we ship are 16-bit PCM WAV: no decoder library to depend on, and an exact length from the header.

@@ -1,11 +1,15 @@
 #include "engine/audio/mixer_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <span>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 #include "engine/audio/gain.h"
 #include "engine/core/log.h"
@@ -14,26 +18,9 @@
 namespace engine {
 namespace {
 
-// SDL_mixer has one device and one set of channels per process.
+// One device per process, as the game has one set of speakers.
 bool g_open = false;
 bool g_failureLogged = false;
-
-// Effects run on the audio thread, on the voice's own copy of its samples, before mixing.
-void SDLCALL GainS16(int /*channel*/, void* stream, int len, void* udata) {
-    const float gain = static_cast<MixerBackend::Channel*>(udata)->gain.load(std::memory_order_relaxed);
-    audio::ApplyGain(std::span(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 2), gain);
-}
-
-void SDLCALL GainF32(int /*channel*/, void* stream, int len, void* udata) {
-    const float gain = static_cast<MixerBackend::Channel*>(udata)->gain.load(std::memory_order_relaxed);
-    audio::ApplyGain(std::span(static_cast<float*>(stream), static_cast<std::size_t>(len) / 4), gain);
-}
-
-Mix_EffectFunc_t GainEffectFor(int format) {
-    if (format == AUDIO_S16SYS) return GainS16;
-    if (format == AUDIO_F32SYS) return GainF32;
-    return nullptr;
-}
 
 std::unique_ptr<AudioBackend> Silently(std::string_view why) {
     if (!g_failureLogged) {
@@ -41,6 +28,44 @@ std::unique_ptr<AudioBackend> Silently(std::string_view why) {
         log::Warn("audio: {} ({}); sound is off for this run", why, SDL_GetError());
     }
     return std::make_unique<SilentBackend>();
+}
+
+// The clip's own samples as its file holds them.
+struct Pcm {
+    std::vector<std::uint8_t> bytes;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 0;
+    int frequency = 0;
+};
+
+std::optional<Pcm> DecodeFile(const AudioClip& clip, std::span<const std::uint8_t> bytes) {
+    Pcm pcm;
+    if (clip.encoding() == audio::ClipEncoding::Wav) {
+        SDL_AudioSpec wav{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav,
+                            &buffer, &length))
+            return std::nullopt;
+        pcm.bytes.assign(buffer, buffer + length);
+        SDL_FreeWAV(buffer);
+        pcm.format = wav.format;
+        pcm.channels = wav.channels;
+        pcm.frequency = wav.freq;
+        return pcm;
+    }
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &pcm.channels,
+                                                &pcm.frequency, &samples);
+    if (frames < 0 || !samples || pcm.channels <= 0) {
+        std::free(samples);
+        SDL_SetError("not a readable Ogg Vorbis stream");
+        return std::nullopt;
+    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(samples);
+    pcm.bytes.assign(from, from + static_cast<std::size_t>(frames) * pcm.channels * sizeof(short));
+    std::free(samples);
+    return pcm;
 }
 
 }  // namespace
@@ -54,7 +79,20 @@ std::unique_ptr<AudioBackend> MixerBackend::Open() {
 std::unique_ptr<AudioBackend> MixerBackend::Open(const Options& options) {
     if (g_open) return Silently("the mixer is already open");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silently("no audio subsystem");
-    if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.chunkSize) != 0) {
+    auto backend = std::make_unique<MixerBackend>(OpenTag{}, options);
+    SDL_AudioSpec want{};
+    want.freq = options.frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(std::clamp(options.chunkSize, 64, 8192));
+    want.callback = &MixerBackend::Mix;
+    want.userdata = backend.get();
+    SDL_AudioSpec have{};
+    // The rate and the speakers are the device's; the samples stay 16-bit (SDL converts if it must).
+    // The device opens paused: the callback runs only once it is unpaused below.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+        nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) {
         // The audio subsystem stays up until the program ends: quitting it here waits for the device
         // watcher SDL started (ALSA's sleeps in 100 ms steps), time a start without a sound device
         // should not spend before its first frame.
@@ -62,60 +100,82 @@ std::unique_ptr<AudioBackend> MixerBackend::Open(const Options& options) {
         (void)quitAtExit;
         return Silently("the audio device could not be opened");
     }
-    // Ogg chunks need the Vorbis decoder loaded; WAV needs nothing, so a failure here is not fatal.
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-        log::Info("audio: no Ogg Vorbis decoder ({})", Mix_GetError());
-    int frequency = 0, deviceChannels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &deviceChannels);
-    log::Info("audio: {} at {} Hz, {} channels, driver {}", "SDL_mixer", frequency, deviceChannels,
+    log::Info("audio: {} Hz, {} channels, driver {}", have.freq, int{have.channels},
               SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
     g_open = true;
-    return std::make_unique<MixerBackend>(OpenTag{}, options, format);
+    backend->device_ = device;
+    backend->spec_ = DeviceSpec{have.freq, have.channels};
+    SDL_PauseAudioDevice(device, 0);
+    return backend;
 }
 
-MixerBackend::MixerBackend(OpenTag, const Options& options, int deviceFormat)
-    : options_(options), deviceFormat_(deviceFormat) {
+MixerBackend::MixerBackend(OpenTag, const Options& options) : options_(options) {
     const int count = std::max(1, options_.initialChannels);
-    Mix_AllocateChannels(count);
     for (int i = 0; i < count; ++i)
-        channels_.emplace_back();
-    if (!GainEffectFor(deviceFormat_))
-        log::Warn("audio: device format {:#x} has no gain effect; gains above 1 play at 1", deviceFormat_);
+        mixing_.push_back(&channels_.emplace_back().mix);
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == 0) return;       // the device never opened
+    SDL_CloseAudioDevice(device_);  // waits for the audio thread to leave the callback
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
 
-Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip) {
-    if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
-    // The decoded chunk is all the mixer keeps; the file's bytes go once it is made.
+void MixerBackend::Mix(void* self, std::uint8_t* stream, int bytes) {
+    auto* backend = static_cast<MixerBackend*>(self);
+    const std::span out(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+    audio::MixVoices(backend->mixing_, out, backend->scratch_);
+}
+
+std::vector<std::int16_t> MixerBackend::Decode(const AudioClip& clip, DeviceSpec spec) {
     const std::vector<std::uint8_t> bytes = clip.ReadBytes();
-    Mix_Chunk* chunk =
-        bytes.empty() ? nullptr
-                      : Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk && !bytes.empty())
-        log::Warn("audio clip \"{}\" could not be decoded: {}", clip.resourceName(), Mix_GetError());
-    chunks_.emplace(clip.id(), chunk);
-    return chunk;
+    if (bytes.empty()) return {};
+    std::optional<Pcm> pcm = DecodeFile(clip, bytes);
+    SDL_AudioCVT cvt{};
+    if (!pcm || SDL_BuildAudioCVT(&cvt, pcm->format, static_cast<Uint8>(pcm->channels), pcm->frequency,
+                                  AUDIO_S16SYS, static_cast<Uint8>(spec.channels), spec.frequency) < 0) {
+        log::Warn("audio clip \"{}\" could not be decoded: {}", clip.resourceName(), SDL_GetError());
+        return {};
+    }
+    // Whole sample frames only, converted by SDL's own converter to the device's rate and speakers.
+    const std::size_t frameBytes = std::size_t{SDL_AUDIO_BITSIZE(pcm->format) / 8u} * pcm->channels;
+    const std::size_t length = pcm->bytes.size() - pcm->bytes.size() % frameBytes;
+    std::vector<std::uint8_t> buffer;
+    std::size_t converted = length;
+    if (cvt.needed) {
+        buffer.resize(length * static_cast<std::size_t>(cvt.len_mult));
+        std::memcpy(buffer.data(), pcm->bytes.data(), length);
+        cvt.buf = buffer.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            log::Warn("audio clip \"{}\" could not be converted: {}", clip.resourceName(), SDL_GetError());
+            return {};
+        }
+        converted = static_cast<std::size_t>(cvt.len_cvt);
+    } else {
+        buffer = std::move(pcm->bytes);
+    }
+    std::vector<std::int16_t> samples(converted / 2);
+    std::memcpy(samples.data(), buffer.data(), samples.size() * 2);
+    return samples;
+}
+
+const std::vector<std::int16_t>* MixerBackend::SamplesFor(const AudioClip& clip) {
+    if (auto it = decoded_.find(clip.id()); it != decoded_.end()) return it->second.get();
+    // The decoded samples are all the mixer keeps; the file's bytes go once they are made.
+    auto samples = std::make_unique<const std::vector<std::int16_t>>(Decode(clip, spec_));
+    return decoded_.emplace(clip.id(), std::move(samples)).first->second.get();
 }
 
 int MixerBackend::FreeChannel() {
     const int count = channelCount();
     for (int c = 0; c < count; ++c)
-        if (!Mix_Playing(c)) return c;
+        if (!channels_[c].mix.playing) return c;
     if (count >= options_.maxChannels) return -1;
     const int grown = std::min(options_.maxChannels, count * 2);
-    Mix_AllocateChannels(grown);
     for (int i = count; i < grown; ++i)
-        channels_.emplace_back();
+        mixing_.push_back(&channels_.emplace_back().mix);
     return count;
 }
 
@@ -126,10 +186,12 @@ int MixerBackend::ChannelOf(VoiceId voice) const {
 }
 
 void MixerBackend::Play(VoiceId voice, const AudioClipPtr& clip, float gain, bool loop) {
-    Mix_Chunk* chunk = ChunkFor(*clip);
-    if (!chunk) return;
+    const std::vector<std::int16_t>* samples = SamplesFor(*clip);
+    if (samples->empty()) return;
+    SDL_LockAudioDevice(device_);
     const int c = FreeChannel();
     if (c < 0) {
+        SDL_UnlockAudioDevice(device_);
         log::Warn("audio: all {} channels busy; \"{}\" not played", channelCount(), clip->name());
         return;
     }
@@ -137,29 +199,17 @@ void MixerBackend::Play(VoiceId voice, const AudioClipPtr& clip, float gain, boo
     std::erase_if(voiceChannels_, [this](const auto& e) { return channels_[e.second].voice != e.first; });
     Channel& channel = channels_[c];
     channel.voice = voice;
-    channel.gain.store(gain, std::memory_order_relaxed);
-    // Effects are dropped when a channel finishes; registering before the start means the first mixed
-    // buffer already has the voice's gain.
-    Mix_UnregisterAllEffects(c);
-    if (auto effect = GainEffectFor(deviceFormat_)) {
-        Mix_Volume(c, MIX_MAX_VOLUME);
-        Mix_RegisterEffect(c, effect, nullptr, &channel);
-    } else {
-        Mix_Volume(c, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-    }
-    if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0) {
-        log::Warn("audio: \"{}\" could not start: {}", clip->name(), Mix_GetError());
-        Mix_UnregisterAllEffects(c);
-        channel.voice = 0;
-        return;
-    }
+    channel.mix = audio::MixVoice{samples, 0, gain, loop, true};
+    SDL_UnlockAudioDevice(device_);
     voiceChannels_[voice] = c;
 }
 
 void MixerBackend::Stop(VoiceId voice) {
     const int c = ChannelOf(voice);
     if (c < 0) return;
-    Mix_HaltChannel(c);
+    SDL_LockAudioDevice(device_);
+    channels_[c].mix.playing = false;
+    SDL_UnlockAudioDevice(device_);
     channels_[c].voice = 0;
     voiceChannels_.erase(voice);
 }
@@ -167,14 +217,18 @@ void MixerBackend::Stop(VoiceId voice) {
 void MixerBackend::SetGain(VoiceId voice, float gain) {
     const int c = ChannelOf(voice);
     if (c < 0) return;
-    channels_[c].gain.store(gain, std::memory_order_relaxed);
-    if (!GainEffectFor(deviceFormat_))
-        Mix_Volume(c, static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    SDL_LockAudioDevice(device_);
+    channels_[c].mix.gain = gain;
+    SDL_UnlockAudioDevice(device_);
 }
 
 bool MixerBackend::IsPlaying(VoiceId voice) const {
     const int c = ChannelOf(voice);
-    return c >= 0 && Mix_Playing(c) != 0;
+    if (c < 0) return false;
+    SDL_LockAudioDevice(device_);
+    const bool playing = channels_[c].mix.playing;
+    SDL_UnlockAudioDevice(device_);
+    return playing;
 }
 
 }  // namespace engine

@@ -1,22 +1,27 @@
 #pragma once
-// The SDL2_mixer backend: every voice is a chunk on a mixer channel (looped voices with loops = -1,
-// which is all the game's music needs). Channels are allocated as voices need them.
+// The sound device's backend: every voice is a clip decoded once into the device's sample format, played
+// on a channel of our own mixer on SDL's audio thread (looped voices for the game's music). Channels are
+// allocated as voices need them.
 //
-// Gain: each channel carries a registered effect (Mix_RegisterEffect) that multiplies its samples by
-// the voice's gain with saturation (engine/audio/gain.h) before SDL_mixer mixes them; the channel
-// volume stays at full. An effect rather than pre-amplified copies of the chunk, because gains change
-// while a voice plays (fades, the master volume) and one decoded copy per clip is enough.
+// It mixes what the game ships and needs, WAV (and Ogg Vorbis through stb_vorbis), on SDL's own audio
+// device: a general mixer library would bring a decoder for every format (MIDI synthesis, trackers, MP3,
+// FLAC, Opus, and what they pull in, some megabytes loaded at every start) that the game never plays.
+//
+// Gain: the audio thread multiplies each voice's samples by its gain with saturation (engine/audio/gain.h)
+// before it adds them, so gains may change while a voice plays (fades, the master volume) and one decoded
+// copy per clip is enough.
 //
 // Open() fails softly: when the audio subsystem or the device cannot be opened (no sound card), it logs
 // once and returns a SilentBackend instead. SDL_AUDIODRIVER=dummy gives a working device without one.
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/voice_mix.h"
 
 namespace engine {
 
@@ -41,9 +46,15 @@ class MixerBackend : public AudioBackend {
 
     int channelCount() const { return static_cast<int>(channels_.size()); }
 
-    // Per channel, shared with the audio thread; the deque keeps addresses stable as channels are added.
+    // The device as opened: its rate and channel count, in 16-bit samples.
+    struct DeviceSpec {
+        int frequency = 0;
+        int channels = 0;
+    };
+    // Per channel, shared with the audio thread (under the device's lock); the deque keeps addresses
+    // stable as channels are added.
     struct Channel {
-        std::atomic<float> gain{1};
+        audio::MixVoice mix;
         VoiceId voice = 0;  // main thread only
     };
 
@@ -51,18 +62,27 @@ class MixerBackend : public AudioBackend {
     struct OpenTag {
         explicit OpenTag() = default;
     };
-    MixerBackend(OpenTag, const Options& options, int deviceFormat);
+    MixerBackend(OpenTag, const Options& options);
+
+    // The clip's samples converted to the device's rate and channels; empty when it cannot be decoded
+    // (logged). Exposed for tests.
+    static std::vector<std::int16_t> Decode(const AudioClip& clip, DeviceSpec spec);
 
   private:
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    static void Mix(void* self, std::uint8_t* stream, int bytes);
+    const std::vector<std::int16_t>* SamplesFor(const AudioClip& clip);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
 
     Options options_;
-    int deviceFormat_;
+    std::uint32_t device_ = 0;
+    DeviceSpec spec_;
     std::deque<Channel> channels_;
+    std::vector<audio::MixVoice*> mixing_;  // the channels' voices in channel order, for the audio thread
+    std::vector<std::int16_t> scratch_;     // audio thread only
     std::map<VoiceId, int> voiceChannels_;
-    std::map<std::uint64_t, Mix_Chunk*> chunks_;  // decoded copies by clip id; nullptr: not decodable
+    // Decoded copies by clip id, kept while the backend lives; empty: not decodable.
+    std::map<std::uint64_t, std::unique_ptr<const std::vector<std::int16_t>>> decoded_;
 };
 
 }  // namespace engine

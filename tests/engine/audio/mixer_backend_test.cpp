@@ -31,7 +31,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 
 }  // namespace
 
-// The dummy driver gives a working device without a sound card (CI), so the whole SDL_mixer path runs:
+// The dummy driver gives a working device without a sound card (CI), so the whole mixer path runs:
 // decoding, channels, the gain effect on the audio thread.
 TEST(MixerBackend, OpensOnTheDummyDriverAndPlaysAGeneratedClip) {
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
@@ -132,6 +132,38 @@ TEST(MixerBackend, ALoadedClipIsDecodedFromItsFileAndAVanishedFilePlaysNothing) 
     AudioClip::ClearCache();
     Resources::SetRoot(assets);
     std::filesystem::remove_all(root);
+}
+
+TEST(MixerBackend, ClipsAreDecodedToTheDevicesRateAndSpeakers) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);  // the converter needs no device
+    const auto mono = AudioClip::FromBytes("Sound/Tone", test_clips::ToneWav(0.1, 22050, 1));
+    ASSERT_TRUE(mono);
+    const std::vector<std::int16_t> same = MixerBackend::Decode(*mono, {22050, 1});
+    EXPECT_EQ(same.size(), 2205u);
+    const std::vector<std::int16_t> stereo = MixerBackend::Decode(*mono, {44100, 2});
+    EXPECT_NEAR(static_cast<double>(stereo.size()), 2205.0 * 4, 8);
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2)
+        ASSERT_EQ(stereo[i], stereo[i + 1]) << i;  // the one channel on both speakers
+
+    // Bytes whose header reads as a clip but whose samples do not decode: nothing, logged, no crash.
+    std::vector<std::uint8_t> ogg(64, 0);
+    const char header[] = "OggS";
+    std::copy(header, header + 4, ogg.begin());
+    ogg[26] = 1;
+    ogg[27] = 30;
+    ogg[28] = 1;
+    const char vorbis[] = "vorbis";
+    std::copy(vorbis, vorbis + 6, ogg.begin() + 29);
+    ogg[39] = 2;
+    ogg[40] = 0x44;
+    ogg[41] = 0xAC;
+    const auto damaged = AudioClip::FromBytes("Sound/Damaged", ogg);
+    ASSERT_TRUE(damaged);
+    log::Capture capture;
+    EXPECT_TRUE(MixerBackend::Decode(*damaged, {44100, 2}).empty());
+    EXPECT_TRUE(capture.Contains("Sound/Damaged"));
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST(MixerBackend, NoDeviceFallsBackToSilenceAndLogsOnce) {
