@@ -175,15 +175,28 @@ int HashLoadedObject(dl_phdr_info* info, std::size_t, void* data) {
 std::uint64_t ArtCache::Hash(const void* data, std::size_t size, std::uint64_t seed) {
     constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
     const auto* at = static_cast<const std::uint8_t*>(data);
+    const auto round = [](std::uint64_t h, std::uint64_t w) { return Rotl(h ^ (w * kPrime2), 31) * kPrime1; };
     std::uint64_t h = seed ^ (size * kPrime1) ^ 0x27D4EB2F165667C5ull;
+    // Four independent lanes over 32-byte blocks: every start checks some megabytes of art, and one
+    // chain of multiplications would wait on itself for each word.
+    if (size >= 32) {
+        std::uint64_t lanes[4] = {h, h ^ kPrime1, h ^ kPrime2, h + kPrime1 + kPrime2};
+        for (; size >= 32; size -= 32, at += 32) {
+            std::uint64_t w[4];
+            std::memcpy(w, at, sizeof w);
+            for (int i = 0; i < 4; ++i)
+                lanes[i] = round(lanes[i], w[i]);
+        }
+        h = Rotl(lanes[0], 1) + Rotl(lanes[1], 7) + Rotl(lanes[2], 12) + Rotl(lanes[3], 18);
+    }
     for (; size >= 8; size -= 8, at += 8) {
         std::uint64_t w;
         std::memcpy(&w, at, 8);
-        h = Rotl(h ^ (w * kPrime2), 31) * kPrime1;
+        h = round(h, w);
     }
     std::uint64_t tail = 0;
     std::memcpy(&tail, at, size);
-    h = Rotl(h ^ (tail * kPrime2), 31) * kPrime1;
+    h = round(h, tail);
     h ^= h >> 33;
     h *= kPrime2;
     h ^= h >> 29;

@@ -22,8 +22,8 @@ namespace engine {
 
 class ArtCache {
   public:
-    // Bumped whenever the file layout changes.
-    static constexpr std::uint32_t kFormatVersion = 1;
+    // Bumped whenever the file layout or its checksum changes (2: the checksum hashes four lanes).
+    static constexpr std::uint32_t kFormatVersion = 2;
 
     // Keeps art in `folder` (made when missing) under `identity`. Files of an older identity are deleted
     // the first time the folder is opened under a new one. False (logged) when the folder cannot be made;

@@ -4,7 +4,10 @@
 #include "engine/render/art_cache.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -199,6 +202,20 @@ TEST(ArtCacheIdentity, TheRunningProgramHasOneStableIdentity) {
     EXPECT_NE(ArtCache::Hash(a, 10), ArtCache::Hash(b, 10));
     EXPECT_NE(ArtCache::Hash(a, 10), ArtCache::Hash(a, 9));
     EXPECT_NE(ArtCache::Hash(a, 10, 1), ArtCache::Hash(a, 10, 2));
+
+    // Over art-sized input every byte counts, whichever lane or tail it falls in, and so does the order.
+    std::vector<std::uint8_t> pixels(4099);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const std::uint64_t whole = ArtCache::Hash(pixels.data(), pixels.size());
+    for (std::size_t at : {0, 8, 16, 24, 31, 2048, 4095, 4098}) {
+        std::vector<std::uint8_t> changed = pixels;
+        changed[at] ^= 1;
+        EXPECT_NE(ArtCache::Hash(changed.data(), changed.size()), whole) << at;
+    }
+    std::vector<std::uint8_t> swapped = pixels;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    EXPECT_NE(ArtCache::Hash(swapped.data(), swapped.size()), whole);
 }
 
 }  // namespace
