@@ -208,6 +208,8 @@ void DamagePainter::Repair(const DrawList& list, Color clear) {
 // is not (its repair costs what drawing it costs, plus the layers under it).
 void DamagePainter::Choose(const DrawList& list, Color clear, const std::vector<PixelRect>& damage) {
     if (!damage_.comparedWithFrameBefore()) return;  // a first frame says nothing of what moves
+    // A frame of very many changes (a burst of particles) is left out: its costs take long to add up.
+    if (damage_.changes().size() > kMaxChangesCounted) return;
     const std::size_t n = list.commands().size();
     std::vector<double>& cost = frameCost_;
     cost.assign(n + 1, 0.0);

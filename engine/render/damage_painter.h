@@ -27,6 +27,8 @@ class DamagePainter {
     static constexpr double kWholeRepairShare = 0.6;
     // What a copied or cleared pixel costs against one shaded by a command.
     static constexpr double kCopyCost = 0.1;
+    // Frames with more changes than this are not counted.
+    static constexpr std::size_t kMaxChangesCounted = 256;
 
     // A new size starts from nothing (the next frame is painted whole).
     void Resize(int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -57,6 +58,10 @@ PixelRect JoinRects(const PixelRect& a, const PixelRect& b) {
 
 namespace {
 
+// Past this many rectangles, TightenRects first joins them on a coarse grid: joining by waste compares
+// every pair at each step.
+constexpr std::size_t kMaxRectsJoinedByWaste = 64;
+
 long long OverlapArea(const PixelRect& a, const PixelRect& b) {
     return PixelRect{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}
         .area();
@@ -84,6 +89,27 @@ void Subtract(const PixelRect& r, const PixelRect& cut, std::vector<PixelRect>& 
 
 void TightenRects(std::vector<PixelRect>& rects, std::size_t limit) {
     std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
+    if (rects.size() > kMaxRectsJoinedByWaste) {
+        // Very many (a screen full of particles): first one rectangle for each cell of a coarse grid
+        // over them all, holding the ones whose centre falls in it, so that joining by waste stays cheap.
+        PixelRect all;
+        for (const PixelRect& r : rects)
+            all = JoinRects(all, r);
+        constexpr int kColumns = 4, kRows = 8;
+        PixelRect cells[kColumns * kRows];
+        for (const PixelRect& r : rects) {
+            const long long cx = (static_cast<long long>(r.x0) + r.x1) / 2 - all.x0;
+            const long long cy = (static_cast<long long>(r.y0) + r.y1) / 2 - all.y0;
+            const int column =
+                static_cast<int>(std::min<long long>(kColumns - 1, cx * kColumns / (all.x1 - all.x0)));
+            const int row = static_cast<int>(std::min<long long>(kRows - 1, cy * kRows / (all.y1 - all.y0)));
+            PixelRect& cell = cells[row * kColumns + column];
+            cell = JoinRects(cell, r);
+        }
+        rects.clear();
+        for (const PixelRect& cell : cells)
+            if (!cell.empty()) rects.push_back(cell);
+    }
     const std::size_t n = rects.size();
     if (n < 2) return;
     // The waste of joining each pair, kept up to date as pairs are joined.
@@ -164,9 +190,172 @@ bool FrameDamage::Same(const Command& a, const Command& b) const {
 }
 
 void FrameDamage::Add(std::size_t index, const PixelRect& r) {
-    if (r.empty()) return;
-    damage_.push_back(r);
-    changes_.push_back({index, r});
+    if (!r.empty()) changes_.push_back({index, r});
+}
+
+PixelRect FrameDamage::OpaqueTexels(const Texture& texture) {
+    if (const auto it = opaqueTexels_.find(texture.id()); it != opaqueTexels_.end()) return it->second;
+    if (opaqueTexels_.size() > kMaxOpaqueTextures) opaqueTexels_.clear();  // ids are never given twice
+    // Row by row, the run of opaque texels above each column; the largest rectangle under that
+    // skyline ends at this row.
+    const Pixmap& p = texture.pixels();
+    const int w = p.width(), h = p.height();
+    std::vector<int> above(static_cast<std::size_t>(w) + 1, 0), stack;
+    PixelRect best;
+    for (int y = 0; y < h; ++y) {
+        const Rgba8* row = p.pixels().data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x)
+            above[static_cast<std::size_t>(x)] = row[x].a == 255 ? above[static_cast<std::size_t>(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            const int height = above[static_cast<std::size_t>(x)];  // 0 past the last column
+            while (!stack.empty() && above[static_cast<std::size_t>(stack.back())] >= height) {
+                const int top = above[static_cast<std::size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (static_cast<long long>(top) * (x - left) > best.area())
+                    best = {left, y + 1 - top, x, y + 1};
+            }
+            stack.push_back(x);
+        }
+    }
+    opaqueTexels_[texture.id()] = best;
+    return best;
+}
+
+namespace {
+
+// The pixels of one quad (two triangles tiling an axis-aligned rectangle) that it draws at full alpha:
+// those whose centre lies inside it, and, when textured, whose samples all come from `texels` (with a
+// margin of texels and a pixel for rounding). Empty for anything else.
+PixelRect OpaqueQuad(const Vertex* v, bool textured, const PixelRect& texels, int texW, int texH, int width,
+                     int height) {
+    for (int i = 1; i < 6; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(Color)) != 0) return {};
+    if (Rgba8::FromColor(v[0].color).a != 255) return {};
+    float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return {};
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x0 < x1) || !(y0 < y1)) return {};
+    // Each vertex on a corner; each triangle on three corners, the two leaving out opposite ones.
+    int corners[2] = {0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const bool right = v[i].position.x == x1, top = v[i].position.y == y1;
+        if ((!right && v[i].position.x != x0) || (!top && v[i].position.y != y0)) return {};
+        corners[i / 3] |= 1 << (int{right} | int{top} << 1);
+    }
+    const auto leftOut = [](int mask) {
+        const int missing = ~mask & 15;
+        return missing != 0 && (missing & (missing - 1)) == 0
+                   ? std::countr_zero(static_cast<unsigned>(missing))
+                   : -1;
+    };
+    const int a = leftOut(corners[0]), b = leftOut(corners[1]);
+    if (a < 0 || b < 0 || (a ^ b) != 3) return {};
+    double xa = x0, xb = x1, ya = y0, yb = y1;
+    if (textured) {
+        // Texture coordinates that follow x alone and y alone.
+        float u[2] = {NAN, NAN}, t[2] = {NAN, NAN};
+        for (int i = 0; i < 6; ++i) {
+            const int side = v[i].position.x == x1, level = v[i].position.y == y1;
+            if (std::isnan(u[side])) u[side] = v[i].uv.x;
+            if (std::isnan(t[level])) t[level] = v[i].uv.y;
+            if (u[side] != v[i].uv.x || t[level] != v[i].uv.y) return {};
+        }
+        // Where along an axis the samples (bilinear reads the texel at floor(c) and the next one, c
+        // being the coordinate less half a texel) stay inside [lo, hi] texels.
+        constexpr int kMargin = 2;
+        const auto span = [](double from, double to, double c0, double c1, int size, int lo, int hi,
+                             double& a, double& b) {
+            const double first = lo + kMargin, last = hi - 1 - kMargin;
+            if (last < first) return false;
+            const double s0 = c0 * size - 0.5, s1 = c1 * size - 0.5;
+            if (s0 == s1) return s0 >= first && s0 <= last;
+            const double p = from + (first - s0) / (s1 - s0) * (to - from);
+            const double q = from + (last - s0) / (s1 - s0) * (to - from);
+            a = std::max(from, std::min(p, q));
+            b = std::min(to, std::max(p, q));
+            return a < b;
+        };
+        if (!span(x0, x1, u[0], u[1], texW, texels.x0, texels.x1, xa, xb)) return {};
+        if (!span(y0, y1, t[0], t[1], texH, texels.y0, texels.y1, ya, yb)) return {};
+    }
+    // Pixel centres inside, a pixel in from each side; rows count from the top.
+    const int c0 = static_cast<int>(std::ceil(xa - 0.5)) + 1, c1 = static_cast<int>(std::floor(xb - 0.5));
+    const int r0 = static_cast<int>(std::ceil(height - 0.5 - yb)) + 1,
+              r1 = static_cast<int>(std::floor(height - 0.5 - ya));
+    return {std::max(c0, 0), std::max(r0, 0), std::min(c1, width), std::min(r1, height)};
+}
+
+}  // namespace
+
+PixelRect FrameDamage::OpaqueArea(const DrawList& list, std::size_t index, int width, int height) {
+    const DrawCommand& c = list.commands()[index];
+    const auto& vertices = list.vertices();
+    const std::size_t first = std::min<std::size_t>(c.firstVertex, vertices.size());
+    const std::size_t end =
+        std::min<std::size_t>(vertices.size(), std::size_t{c.firstVertex} + c.vertexCount);
+    if (end - first < 6) return {};
+    PixelRect texels;
+    int texW = 0, texH = 0;
+    if (c.texture) {
+        // Art not painted yet is left to be painted when it is first drawn.
+        if (!c.texture->painted() || c.texture->pixels().empty()) return {};
+        texels = OpaqueTexels(*c.texture);
+        if (texels.empty()) return {};
+        texW = c.texture->width();
+        texH = c.texture->height();
+    }
+    PixelRect best;
+    for (std::size_t g = first; g + 6 <= end; g += 6) {
+        const PixelRect r = OpaqueQuad(&vertices[g], c.texture != nullptr, texels, texW, texH, width, height);
+        if (r.area() > best.area()) best = r;
+    }
+    if (c.clip && !best.empty()) {
+        const PixelRect clip{
+            static_cast<int>(std::ceil(c.clip->x)) + 1,
+            static_cast<int>(std::ceil(height - static_cast<double>(c.clip->y + c.clip->h))) + 1,
+            static_cast<int>(std::floor(c.clip->x + c.clip->w)) - 1,
+            static_cast<int>(std::floor(height - static_cast<double>(c.clip->y))) - 1};
+        best = {std::max(best.x0, clip.x0), std::max(best.y0, clip.y0), std::min(best.x1, clip.x1),
+                std::min(best.y1, clip.y1)};
+    }
+    return best.empty() ? PixelRect{} : best;
+}
+
+void FrameDamage::Occlude(const DrawList& list, int width, int height) {
+    // Matched commands above the lowest change that hide enough to be worth cutting out.
+    occluders_.clear();
+    const std::size_t lowest = changes_.empty() ? matched_.size() : changes_.front().index;
+    for (std::size_t j = lowest; j < matched_.size(); ++j) {
+        if (!matched_[j]) continue;
+        const PixelRect area = OpaqueArea(list, j, width, height);
+        if (area.area() >= kMinOccluderPixels) occluders_.push_back({j, area});
+    }
+    // The largest few do nearly all the hiding.
+    if (occluders_.size() > kMaxOccluders) {
+        std::nth_element(occluders_.begin(), occluders_.begin() + kMaxOccluders, occluders_.end(),
+                         [](const Occluder& a, const Occluder& b) { return a.area.area() > b.area.area(); });
+        occluders_.resize(kMaxOccluders);
+    }
+    for (const Change& change : changes_) {
+        pieces_.assign(1, change.bounds);
+        // A command that went, placed at the index of the next one kept, lay under that one too.
+        for (const Occluder& o : occluders_) {
+            if (o.index < change.index) continue;
+            cut_.clear();
+            for (const PixelRect& piece : pieces_)
+                Subtract(piece, o.area, cut_);
+            pieces_.swap(cut_);
+            if (pieces_.empty()) break;
+        }
+        damage_.insert(damage_.end(), pieces_.begin(), pieces_.end());
+    }
 }
 
 // Rectangles that barely differ (a sprite's old and new place) become one, and the rest are kept apart
@@ -189,6 +378,7 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color cl
         if (width > 0 && height > 0) damage_.push_back({0, 0, width, height});
     } else {
         // commands_ holds the frame before, nextCommands_ this one.
+        matched_.assign(nextCommands_.size(), 0);
         std::size_t cursor = 0;
         for (std::size_t index = 0; index < nextCommands_.size(); ++index) {
             const Command& now = nextCommands_[index];
@@ -200,12 +390,14 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, Color cl
                 Add(index, now.bounds);
                 continue;
             }
+            matched_[index] = 1;
             for (; cursor < found; ++cursor)
                 Add(index, commands_[cursor].bounds);
             cursor = found + 1;
         }
         for (; cursor < commands_.size(); ++cursor)
             Add(nextCommands_.size(), commands_[cursor].bounds);
+        Occlude(list, width, height);
         Simplify(width, height);
     }
     commands_.swap(nextCommands_);

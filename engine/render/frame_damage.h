@@ -5,8 +5,11 @@
 //
 // Commands are matched in order between the two frames (same texture id, clip and triangles). A pixel
 // that no unmatched command of either frame touches is drawn by the same commands in the same order in
-// both, so it cannot have changed: the damage is the bounds of the unmatched commands.
+// both, so it cannot have changed: the damage is the bounds of the unmatched commands. Nor can a pixel
+// that a matched command above all the unmatched ones covers fully opaque (a panel over falling
+// cards): the damage leaves out what such a command hides.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -54,6 +57,12 @@ class FrameDamage {
     }
 
   private:
+    // Opaque areas smaller than this are not cut out of the damage, nor more than this many of them;
+    // the texels' rectangles of at most this many textures are kept.
+    static constexpr long long kMinOccluderPixels = 256;
+    static constexpr std::size_t kMaxOccluders = 32;
+    static constexpr std::size_t kMaxOpaqueTextures = 4096;
+
     struct Command {
         std::uint64_t hash = 0;
         std::uint64_t texture = 0;
@@ -66,6 +75,14 @@ class FrameDamage {
     void Record(const DrawList& list, int width, int height);
     bool Same(const Command& a, const Command& b) const;
     void Add(std::size_t index, const PixelRect& r);
+    // The damage from the changes, less what matched commands above them hide.
+    void Occlude(const DrawList& list, int width, int height);
+    // The image pixels that command `index` of `list` draws fully opaque whatever lies under it (the
+    // largest such rectangle of its quads): empty unless it is made of axis-aligned quads at full
+    // alpha, untextured or drawn from texels of full alpha.
+    PixelRect OpaqueArea(const DrawList& list, std::size_t index, int width, int height);
+    // The largest rectangle of the texture's texels of full alpha (columns, rows from the top).
+    PixelRect OpaqueTexels(const Texture& texture);
     void Simplify(int width, int height);
 
     bool valid_ = false;
@@ -76,6 +93,14 @@ class FrameDamage {
     std::vector<Vertex> vertices_, nextVertices_;
     std::vector<PixelRect> damage_;
     std::vector<Change> changes_;
+    std::vector<char> matched_;  // of this frame's commands, those found in the frame before
+    struct Occluder {
+        std::size_t index;
+        PixelRect area;
+    };
+    std::vector<Occluder> occluders_;
+    std::vector<PixelRect> pieces_, cut_;
+    std::unordered_map<std::uint64_t, PixelRect> opaqueTexels_;  // by texture id
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class OffscreenBackend : public RenderBackend {
     TextureFilter filter() const { return filter_; }
     void SetFilter(TextureFilter filter);
     int framesPresented() const { return frames_; }
+    // The last frame presented as it came: its draw list and clear colour.
+    const DrawList& frame() const { return frame_; }
+    Color clear() const { return clear_; }
 
   private:
     int width_, height_;

@@ -62,6 +62,8 @@ class HeadlessWorld {
     // The host the game talks to: every call it made, and the callbacks a test injects (until a test
     // installs another host of its own).
     engine::RecordingHost& host() { return *host_; }
+    // The offscreen renderer the game draws into: the last frame presented, and its whole raster.
+    engine::OffscreenBackend& renderer() { return *backend_; }
     const engine::log::Capture& log() const { return log_; }
 
     // Builds and boots the game's scene (the server is the game's server from here on).

@@ -29,10 +29,24 @@ TexturePtr GradientTexture() {
     return Texture::Create(std::move(p));
 }
 
+// A panel's texture: opaque inside (every texel different), a translucent frame three texels wide.
+TexturePtr FramedTexture() {
+    Pixmap p(40, 30);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const bool frame = x < 3 || y < 3 || x >= p.width() - 3 || y >= p.height() - 3;
+            const auto a = static_cast<std::uint8_t>(frame ? 140 : 255);
+            auto premul = [a](int v) { return static_cast<std::uint8_t>(v * a / 255); };
+            p.at(x, y) = Rgba8{premul(x * 6 % 256), premul(y * 8 % 256), premul((x + y) * 5 % 256), a};
+        }
+    return Texture::Create(std::move(p));
+}
+
 struct Shape {
     float x, y, size, angle, alpha;
     bool textured, varying;
     std::optional<ClipRect> clip;
+    TexturePtr own = nullptr;  // drawn from this texture instead of the list's
 };
 
 void AddShape(DrawList& list, const Shape& s, const TexturePtr& texture, int order) {
@@ -53,7 +67,7 @@ void AddShape(DrawList& list, const Shape& s, const TexturePtr& texture, int ord
         v[i] = corner[tri[i]];
     SortKey key;
     key.order = order;
-    DrawCommand& c = list.Add(key, s.textured ? texture : nullptr, v, 6);
+    DrawCommand& c = list.Add(key, s.textured ? (s.own ? s.own : texture) : nullptr, v, 6);
     c.clip = s.clip;
 }
 
@@ -114,6 +128,10 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
     // And over the same frames with a still dim over the whole screen in the middle of the list: changes
     // below it are worth repairing in a base that holds the dim, changes above it are drawn over it.
     const Shape dim{kW / 2.0f, kH / 2.0f, 80, 0, 0.6f, false, false, std::nullopt};
+    // Above it a still panel, opaque but for its frame, and a still opaque square: what they hide of
+    // the changes under them is left out of the damage.
+    const Shape panel{50, 38, 22, 0, 1, true, false, std::nullopt, FramedTexture()};
+    const Shape square{20, 60, 9, 0, 1, false, false, std::nullopt};
     DamagePainter dimmed;
     dimmed.Resize(kW, kH);
     Pixmap wholeDimmed(kW, kH);
@@ -161,6 +179,8 @@ TEST(FrameDamage, RedrawingOnlyTheDamageGivesTheWholeFrameThroughManyChanges) {
         std::vector<Shape> withDim = shapes;
         const std::size_t under = withDim.size() / 2;
         withDim.insert(withDim.begin() + static_cast<std::ptrdiff_t>(under), dim);
+        withDim.insert(withDim.end() - static_cast<std::ptrdiff_t>(withDim.size() - under) / 2, panel);
+        withDim.insert(withDim.end() - 3, square);
         const DrawList dimList = ListOf(withDim, texture);
         dimmed.Paint(dimList, clear);
         Rasterize(dimList, clear, wholeDimmed);
@@ -213,6 +233,59 @@ TEST(FrameDamage, WhatCountsAsChanged) {
     const Shape big{kW / 2.0f, kH / 2.0f, 40, 0, 1, true, false, std::nullopt};
     EXPECT_EQ(damage.Update(ListOf({moved, b, big}, texture), Color(1, 0, 0, 1), kW, kH),
               std::vector<PixelRect>{whole});
+}
+
+// A card moving under a still panel: where the panel is opaque it hides the card, so nothing there is
+// damage; a panel that lets the card show through (translucent, turned, under the card) or that moves
+// itself does not.
+TEST(FrameDamage, WhatAStillOpaqueLayerHidesIsNotDamage) {
+    const TexturePtr texture = GradientTexture(), framed = FramedTexture();
+    const Color clear(0.1f, 0.1f, 0.2f, 1);
+    const Shape backdrop{kW / 2.0f, kH / 2.0f, 60, 0.1f, 1, true, false, std::nullopt};
+    const Shape panel{48, 40, 30, 0, 1, true, false, std::nullopt, framed};
+    struct Case {
+        const char* what;
+        Shape panel;
+        bool cardOnTop;
+        float cardX;  // the card is 4 texels square, at y 40
+        bool hidden;
+        bool panelMoves = false;
+    };
+    Shape translucent = panel, turned = panel, solid = panel;
+    translucent.alpha = 0.99f;
+    turned.angle = 0.3f;
+    solid.textured = false;
+    const std::vector<Case> cases{
+        {"under an opaque panel", panel, false, 48, true},
+        {"under an opaque untextured square", solid, false, 48, true},
+        {"under the panel's translucent frame", panel, false, 20, false},
+        {"under a panel at 99 % alpha", translucent, false, 48, false},
+        {"under a turned panel", turned, false, 48, false},
+        {"over the panel", panel, true, 48, false},
+        {"under a panel that moves too", panel, false, 48, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto frame = [&](float shift) {
+            Shape card{c.cardX + shift, 40, 4, 0, 0.9f, true, true, std::nullopt};
+            Shape over = c.panel;
+            if (c.panelMoves) over.y += 10 * shift;  // far enough that its old place does not cover its new
+            return c.cardOnTop ? ListOf({backdrop, over, card}, texture)
+                               : ListOf({backdrop, card, over}, texture);
+        };
+        const DrawList before = frame(0), after = frame(1.5f);
+        FrameDamage damage;
+        damage.Update(before, clear, kW, kH);
+        const std::vector<PixelRect> rects = damage.Update(after, clear, kW, kH);
+        EXPECT_EQ(rects.empty(), c.hidden);
+        // Redrawing the damage over the frame before gives the new frame exactly.
+        Pixmap shown(kW, kH), whole(kW, kH);
+        Rasterize(before, clear, shown);
+        for (const PixelRect& r : rects)
+            RasterizeRegion(after, clear, shown, r);
+        Rasterize(after, clear, whole);
+        EXPECT_TRUE(std::equal(shown.pixels().begin(), shown.pixels().end(), whole.pixels().begin()));
+    }
 }
 
 // A still backdrop with sprites moving over it, as the title has, and now and then a change at the
@@ -353,7 +426,8 @@ TEST(TightenRects, GivesFewRectanglesThatDoNotOverlapAndCoverEveryDamagedPixel) 
     std::mt19937 rng(3);
     for (int round = 0; round < 40; ++round) {
         std::vector<PixelRect> given;
-        const int count = 1 + static_cast<int>(rng() % 60);
+        // The last rounds as many as a screen full of particles gives.
+        const int count = round >= 38 ? 3000 : 1 + static_cast<int>(rng() % 60);
         for (int i = 0; i < count; ++i) {
             const int x = static_cast<int>(rng() % kW), y = static_cast<int>(rng() % kH);
             given.push_back(
