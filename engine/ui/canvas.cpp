@@ -188,7 +188,7 @@ void Canvas::UpdateLayout() {
     Place();
     RectTransform& rt = RectTransform::Of(gameObject());
     const RectCacheScope cache;
-    rt.RefreshTree();
+    rt.RefreshActiveTree();
     LayoutRebuilder::Rebuild(rt);
     layoutFrame_ = Time::frameCount();
 }

@@ -114,6 +114,16 @@ void RectTransform::RefreshTree() {
         if (auto* child = self.child(i)->GetComponent<RectTransform>()) child->RefreshTree();
 }
 
+void RectTransform::RefreshActiveTree() {
+    Refresh();
+    GameObject& self = gameObject();
+    for (std::size_t i = 0; i < self.childCount(); ++i) {
+        GameObject* child = self.child(i);
+        if (!child->activeSelf()) continue;
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->RefreshActiveTree();
+    }
+}
+
 template <class F>
 void RectTransform::ChangeRect(F&& change) {
     Refresh();

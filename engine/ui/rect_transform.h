@@ -88,6 +88,10 @@ class RectTransform : public Component {
     // or this object was moved under another parent); setters do it for their subtree already.
     void Refresh();
     void RefreshTree();
+    // As RefreshTree, but only through the objects that are active: a hidden panel is brought in line
+    // when it shows again (OnEnable), so the frame's layout pass skips what cannot be seen.
+    void RefreshActiveTree();
+    void OnEnable() override { Refresh(); }
 
     // Canvas size in canvas units, from the nearest object at or above this one with a scaler.
     Vec2 CanvasSize() const;

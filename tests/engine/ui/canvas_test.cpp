@@ -119,3 +119,31 @@ TEST(Canvas, WorldSpaceCanvasIsPlacedByItsTransformAndHitThroughTheCamera) {
     EXPECT_NEAR(world.canvas->scaleFactor(), 1.28f, 1e-4);
     EXPECT_NEAR(world.canvas->Key().depth, 10, 1e-4);
 }
+
+TEST(Canvas, APanelHiddenWhileTheScreenChangedIsInPlaceTheMomentItShows) {
+    // The frame's layout pass walks only what is shown: a hidden panel must still be where the new
+    // screen puts it the moment it shows, before anything can read where it is.
+    UiWorld world(720, 1280);
+    RectTransform& shown = world.Rect(*world.canvasObject, "Shown", {100, 100});
+    RectTransform& hidden = world.Rect(*world.canvasObject, "Hidden", {200, 200});
+    RectTransform& corner = world.Rect(hidden.gameObject(), "Corner", {40, 40});
+    for (RectTransform* rt : {&shown, &corner}) {
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetAnchoredPosition({-50, -50});
+    }
+    hidden.SetAnchors({0, 0}, {1, 1});
+    hidden.SetSizeDelta({0, 0});
+    hidden.gameObject().SetActive(false);
+    world.scene.Boot();
+    world.Step();
+
+    Screen::SetSize(1080, 2340);  // the canvas grows from 1280 to 1560 units high
+    world.Step();
+    const Vec3 top = world.canvas->CanvasToWorld({720 - 50, 1560 - 50});
+    EXPECT_NEAR(shown.WorldPosition().y, top.y, 1e-3);
+    hidden.gameObject().SetActive(true);
+    EXPECT_NEAR(corner.WorldPosition().x, top.x, 1e-3);
+    EXPECT_NEAR(corner.WorldPosition().y, top.y, 1e-3);
+    EXPECT_EQ(corner.anchoredPosition(), (Vec2{-50, -50}));
+    Screen::SetSize(720, 1280);
+}
