@@ -1,9 +1,5 @@
 // The game's program: a window by default, or a headless run that steps game time and can write a
 // screenshot.
-#include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -61,27 +57,6 @@ class ScreenshotBackend : public engine::RenderBackend {
     bool draw_ = false;
 };
 
-// Unmaps the program's own code and read-only data, which stay in the page cache: what the game runs
-// from now on maps back at its next use, and what only building the scene ran (the builders of every
-// panel, the loaders of the packaged data) no longer counts as the game's memory. Writable segments are
-// left alone (their pages hold what the program wrote).
-void ReleaseProgramPages() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
-                const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-                const std::uintptr_t start = (info->dlpi_addr + segment.p_vaddr) & ~(page - 1);
-                const std::uintptr_t end =
-                    (info->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) & ~(page - 1);
-                madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-            }
-            return 1;  // the program itself comes first; the libraries are not ours to touch
-        },
-        nullptr);
-}
-
 std::unique_ptr<engine::SqliteStore> OpenStore(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -96,7 +71,6 @@ int RunHeadless(const app::Options& o, engine::PreferenceStore& store, const std
     ScreenshotBackend backend(720, 1280);
     engine::Audio::Install(nullptr);  // silent
     app::GameApp game(store, backend);
-    ReleaseProgramPages();
     double remaining = o.advanceSeconds.value_or(0);
     while (remaining > 1e-9) {
         float step = static_cast<float>(std::min<double>(kHeadlessStep, remaining));
@@ -131,7 +105,6 @@ int RunWindow(const app::Options& o, engine::PreferenceStore& store) {
     }
     engine::Audio::Install(engine::MixerBackend::Open());
     app::GameApp game(store, *window);
-    ReleaseProgramPages();
     auto pauseConnection = window->onPause().Connect([&](bool paused) { game.SetPaused(paused); });
     auto* clock = engine::DeviceClock::Installed();
     double last = clock->MonotonicSeconds();
