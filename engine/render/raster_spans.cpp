@@ -164,9 +164,14 @@ template <bool kTinted>
 }
 
 // Four weights (32-bit lanes) as each pixel's in all four of its 16-bit lanes.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Spread(__m128i w) {
-    const __m256i wide = _mm256_cvtepu32_epi64(w);
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0), 0);
+// Four pixels' coordinates (16.16), each twice, [0 0 1 1 | 2 2 3 3]: in that form a weight (bits 8 to 15)
+// reaches the four 16-bit lanes of its pixel with shifts alone, leaving the shuffle units to the texels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Doubled(__m128i v) {
+    return _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(v), _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i WeightOf(__m256i doubled) {
+    const __m256i w = _mm256_and_si256(_mm256_srli_epi32(doubled, 8), _mm256_set1_epi32(0xff));
+    return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
 }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Bilinear(__m256i top, __m256i bottom, __m256i fx,
@@ -227,16 +232,19 @@ template <bool kTinted>
     __m128i s4 = lanes(s, ds), t4 = lanes(t, dt);
     const __m128i ds4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(ds * 4)));
     const __m128i dt4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dt * 4)));
-    const __m128i byte = _mm_set1_epi32(0xff), high = _mm_set1_epi32(static_cast<int>(0xffff0000u));
+    __m256i s8 = Doubled(s4), t8 = Doubled(t4);
+    const __m256i ds8 = _mm256_broadcastsi128_si256(ds4), dt8 = _mm256_broadcastsi128_si256(dt4);
+    const __m128i high = _mm_set1_epi32(static_cast<int>(0xffff0000u));
     const __m128i stride = _mm_set1_epi32(texWidth | 1 << 16);
     const std::size_t below = static_cast<std::size_t>(texWidth);
     for (std::size_t k = 0; k < groups; k += 4) {
-        const __m128i fx = _mm_and_si128(_mm_srli_epi32(s4, 8), byte);
-        const __m128i fy = _mm_and_si128(_mm_srli_epi32(t4, 8), byte);
+        const __m256i fx = WeightOf(s8), fy = WeightOf(t8);
         const __m128i index =
             _mm_madd_epi16(_mm_or_si128(_mm_and_si128(s4, high), _mm_srli_epi32(t4, 16)), stride);
         s4 = _mm_add_epi32(s4, ds4);
         t4 = _mm_add_epi32(t4, dt4);
+        s8 = _mm256_add_epi32(s8, ds8);
+        t8 = _mm256_add_epi32(t8, dt8);
         const Rgba8* p0 = texels + _mm_cvtsi128_si32(index);
         const Rgba8* p1 = texels + _mm_extract_epi32(index, 1);
         const Rgba8* p2 = texels + _mm_extract_epi32(index, 2);
@@ -247,7 +255,7 @@ template <bool kTinted>
         const __m256i bottom = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_unpacklo_epi32(LoadPair(p0 + below), LoadPair(p1 + below))),
             _mm_unpacklo_epi32(LoadPair(p2 + below), LoadPair(p3 + below)), 1);
-        __m256i sample = Bilinear(top, bottom, Spread(fx), Spread(fy));
+        __m256i sample = Bilinear(top, bottom, fx, fy);
         Compose<kTinted>(sample, tintLanes, dst + k);
     }
     return groups;
@@ -273,8 +281,8 @@ template <bool kTinted>
     const short fy = static_cast<short>((t >> 8) & 0xff);
     const __m256i wy = _mm256_set1_epi16(fy), gy = _mm256_set1_epi16(static_cast<short>(256 - fy));
     const __m128i wy1 = _mm256_castsi256_si128(wy), gy1 = _mm256_castsi256_si128(gy);
-    const __m128i byte = _mm_set1_epi32(0xff);
     const __m128i ds4 = _mm_set1_epi32(static_cast<int>(ds * 4));
+    const __m256i ds8 = _mm256_broadcastsi128_si256(ds4);
     alignas(32) std::uint32_t mixed[kMixedColumns];  // packed pixels, left unset: each chunk fills its own
     for (std::size_t k = 0; k < groups; k += kRowChunk) {
         const std::size_t n = std::min(kRowChunk, groups - k);
@@ -304,10 +312,12 @@ template <bool kTinted>
         const std::int64_t from = first - x0 * 65536;
         __m128i s4 = _mm_setr_epi32(static_cast<int>(from), static_cast<int>(from + ds),
                                     static_cast<int>(from + 2 * ds), static_cast<int>(from + 3 * ds));
+        __m256i s8 = Doubled(s4);
         for (std::size_t j = 0; j < n; j += 4) {
-            const __m128i fx = _mm_and_si128(_mm_srli_epi32(s4, 8), byte);
+            const __m256i wx = WeightOf(s8);
             const __m128i index = _mm_srli_epi32(s4, 16);
             s4 = _mm_add_epi32(s4, ds4);
+            s8 = _mm256_add_epi32(s8, ds8);
             const std::uint32_t* p0 = mixed + _mm_cvtsi128_si32(index);
             const std::uint32_t* p1 = mixed + _mm_extract_epi32(index, 1);
             const std::uint32_t* p2 = mixed + _mm_extract_epi32(index, 2);
@@ -316,7 +326,7 @@ template <bool kTinted>
                 _mm256_castsi128_si256(_mm_unpacklo_epi32(LoadPair(p0), LoadPair(p1))),
                 _mm_unpacklo_epi32(LoadPair(p2), LoadPair(p3)), 1);
             const __m256i zero = _mm256_setzero_si256();
-            const __m256i wx = Spread(fx), gx = _mm256_sub_epi16(_mm256_set1_epi16(256), wx);
+            const __m256i gx = _mm256_sub_epi16(_mm256_set1_epi16(256), wx);
             const __m256i sample =
                 _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pairs, zero), gx),
                                                    _mm256_mullo_epi16(_mm256_unpackhi_epi8(pairs, zero), wx)),
