@@ -13,8 +13,16 @@ namespace {
 constexpr std::size_t kLookAhead = 48;
 
 std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
+    // Eight bytes a step: a frame's vertices are hashed whole every frame.
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i)
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        h = (h ^ word) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i)
         h = (h ^ bytes[i]) * 0x100000001b3ull;
     return h;
 }
