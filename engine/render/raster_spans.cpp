@@ -337,6 +337,41 @@ template <bool kTinted>
     return groups;
 }
 
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i Inside(__m128i v, __m128i last) {
+    return _mm_min_epi32(_mm_max_epi32(v, _mm_setzero_si128()), last);
+}
+
+// Four pixels [k, k + 4) whose texels may reach past the texture's edges: each of the four texels is
+// clamped into the texture on its own and fetched alone, as the per-pixel code clamps them.
+template <bool kTinted>
+[[gnu::target("avx2")]] void OverBilinearClampedGroup(Rgba8* dst, const Rgba8* texels, int texWidth,
+                                                      int texHeight, std::int64_t s, std::int64_t t,
+                                                      std::int64_t ds, std::int64_t dt, std::uint32_t tint) {
+    auto lanes = [](std::int64_t start, std::int64_t step) {
+        return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
+                              static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
+    };
+    const __m128i s4 = lanes(s, ds), t4 = lanes(t, dt);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128i lastX = _mm_set1_epi32(texWidth - 1), lastY = _mm_set1_epi32(texHeight - 1);
+    const __m128i x = _mm_srai_epi32(s4, 16), y = _mm_srai_epi32(t4, 16);
+    const __m128i x0 = Inside(x, lastX), x1 = Inside(_mm_add_epi32(x, one), lastX);
+    const __m128i width = _mm_set1_epi32(texWidth);
+    const __m128i row0 = _mm_mullo_epi32(Inside(y, lastY), width);
+    const __m128i row1 = _mm_mullo_epi32(Inside(_mm_add_epi32(y, one), lastY), width);
+    const int* base = reinterpret_cast<const int*>(texels);
+    const __m128i t00 = _mm_i32gather_epi32(base, _mm_add_epi32(row0, x0), 4);
+    const __m128i t01 = _mm_i32gather_epi32(base, _mm_add_epi32(row0, x1), 4);
+    const __m128i t10 = _mm_i32gather_epi32(base, _mm_add_epi32(row1, x0), 4);
+    const __m128i t11 = _mm_i32gather_epi32(base, _mm_add_epi32(row1, x1), 4);
+    const __m256i top = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(t00, t01)),
+                                                _mm_unpackhi_epi64(t00, t01), 1);
+    const __m256i bottom = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(t10, t11)),
+                                                   _mm_unpackhi_epi64(t10, t11), 1);
+    const __m256i tintLanes = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(tint)));
+    Compose<kTinted>(Bilinear(top, bottom, WeightOf(Doubled(s4)), WeightOf(Doubled(t4))), tintLanes, dst);
+}
+
 bool DetectAvx2() {
     __builtin_cpu_init();  // may run before the constructors that would do it
     return __builtin_cpu_supports("avx2");
@@ -390,6 +425,61 @@ std::size_t OverBilinear(Rgba8* dst, std::size_t count, const Rgba8* texels, int
     });
 }
 
+bool OverBilinearClamped(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, int texHeight,
+                         std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint,
+                         std::int64_t innerFirst, std::int64_t innerLast) {
+    if (!UsesAvx2() || count < 4) return false;
+    // 32-bit lanes hold every coordinate of the span, its texel indices and their neighbours.
+    constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+    const auto n = static_cast<std::int64_t>(count);
+    for (const std::int64_t v : {s, s + (n - 1) * ds, t, t + (n - 1) * dt})
+        if (v < -kLimit || v > kLimit) return false;
+    const auto clamped = [&](std::size_t k) {
+        const auto at = static_cast<std::int64_t>(k);
+        if (tint == 0xffffffffu)
+            OverBilinearClampedGroup<false>(dst + k, texels, texWidth, texHeight, s + at * ds, t + at * dt,
+                                            ds, dt, tint);
+        else
+            OverBilinearClampedGroup<true>(dst + k, texels, texWidth, texHeight, s + at * ds, t + at * dt, ds,
+                                           dt, tint);
+    };
+    // Shades [from, to) with the clamping loop; a last part under four pixels as a group ending at `to`
+    // over a copy, keeping only the pixels not yet composed.
+    const auto clampedRange = [&](std::size_t from, std::size_t to) {
+        std::size_t k = from;
+        for (; k + 4 <= to; k += 4)
+            clamped(k);
+        if (k == to) return;
+        Rgba8 group[4];
+        std::copy(dst + to - 4, dst + to, group);
+        const auto at = static_cast<std::int64_t>(to - 4);
+        if (tint == 0xffffffffu)
+            OverBilinearClampedGroup<false>(group, texels, texWidth, texHeight, s + at * ds, t + at * dt, ds,
+                                            dt, tint);
+        else
+            OverBilinearClampedGroup<true>(group, texels, texWidth, texHeight, s + at * ds, t + at * dt, ds,
+                                           dt, tint);
+        std::copy(group + 4 - (to - k), group + 4, dst + k);
+    };
+    const std::int64_t first = std::max<std::int64_t>(innerFirst, 0);
+    const std::int64_t last = std::min<std::int64_t>(innerLast, n - 1);
+    if (first > last) {
+        clampedRange(0, count);
+        return true;
+    }
+    // The groups that hold a clamped pixel at the start, the unclamped groups after them, then the rest.
+    const auto head = std::min<std::size_t>(count, static_cast<std::size_t>((first + 3) / 4 * 4));
+    std::size_t middleEnd = head;
+    if (static_cast<std::int64_t>(head) <= last) {
+        const auto at = static_cast<std::int64_t>(head);
+        middleEnd += OverBilinearGroups(dst + head, static_cast<std::size_t>(last + 1 - at), texels, texWidth,
+                                        s + at * ds, t + at * dt, ds, dt, tint);
+    }
+    clampedRange(0, head);
+    clampedRange(middleEnd, count);
+    return true;
+}
+
 bool UsesAvx2() {
     return kHasAvx2 && baselineDepth == 0;
 }
@@ -402,6 +492,10 @@ std::size_t OverConstant(Rgba8*, std::size_t, std::uint32_t) {
 std::size_t OverBilinear(Rgba8*, std::size_t, const Rgba8*, int, std::int64_t, std::int64_t, std::int64_t,
                          std::int64_t, std::uint32_t) {
     return 0;
+}
+bool OverBilinearClamped(Rgba8*, std::size_t, const Rgba8*, int, int, std::int64_t, std::int64_t,
+                         std::int64_t, std::int64_t, std::uint32_t, std::int64_t, std::int64_t) {
+    return false;
 }
 bool UsesAvx2() {
     return false;

@@ -21,6 +21,14 @@ std::size_t OverConstant(Rgba8* dst, std::size_t count, std::uint32_t src);
 std::size_t OverBilinear(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, std::int64_t s,
                          std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint);
 
+// A whole span whose first and last pixels may sample past the texture's edges (clamped into it, as
+// the per-pixel code does); pixels [innerFirst, innerLast] need no clamping and take OverBilinear's
+// loop. The texture is less than 32768 texels a side. Declines (false, nothing drawn) without AVX2,
+// under four pixels, or with coordinates beyond 2^30; else shades all of dst[0, count).
+bool OverBilinearClamped(Rgba8* dst, std::size_t count, const Rgba8* texels, int texWidth, int texHeight,
+                         std::int64_t s, std::int64_t t, std::int64_t ds, std::int64_t dt, std::uint32_t tint,
+                         std::int64_t innerFirst, std::int64_t innerLast);
+
 // Whether the wide loops run with the processor's newer instructions (the same results either way).
 bool UsesAvx2();
 

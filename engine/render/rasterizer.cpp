@@ -362,6 +362,19 @@ void ShadeSpan(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, con
     }
 }
 
+// The wide loops' tint: opaque white for none, and an alpha tint as grey at that alpha (scaling every
+// channel by a is multiplying it by a).
+template <Tint kTint>
+std::uint32_t WideTint(const TriangleShading& sh) {
+    return kTint == Tint::None    ? 0xffffffffu
+           : kTint == Tint::Alpha ? (sh.constant >> 24) * 0x01010101u
+                                  : sh.constant;
+}
+
+bool WideTexture(const TexView& tex) {
+    return tex.width < 32768 && tex.height < 32768;
+}
+
 // ShadeSpan, with as much of the span as the wide loops can take done by them (the same bits).
 template <Sampling kSampling, Tint kTint, bool kClamp>
 void ShadeSpanFast(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span, const TriangleShading& sh) {
@@ -371,12 +384,9 @@ void ShadeSpanFast(Rgba8* row, std::int64_t lo, std::int64_t hi, SpanStart span,
             std::size_t done = 0;
             if constexpr (kSampling == Sampling::Solid) {
                 done = raster_spans::OverConstant(row + lo, count, sh.constant);
-            } else if (sh.tex.width < 32768 && sh.tex.height < 32768) {
-                const std::uint32_t tint = kTint == Tint::None    ? 0xffffffffu
-                                           : kTint == Tint::Alpha ? (sh.constant >> 24) * 0x01010101u
-                                                                  : sh.constant;
+            } else if (WideTexture(sh.tex)) {
                 done = raster_spans::OverBilinear(row + lo, count, sh.tex.pixels, sh.tex.width, span.s,
-                                                  span.t, span.dsdx, span.dtdx, tint);
+                                                  span.t, span.dsdx, span.dtdx, WideTint<kTint>(sh));
             }
             if (done == count) return;
             span = Advanced(span, static_cast<std::int64_t>(done));
@@ -439,6 +449,17 @@ void FillSpans(Pixmap& target, const PixelBounds& rows, const Edge edges[3], con
             std::int64_t first = 0, last = n - 1;
             KeepInside(span.s, span.dsdx, maxS, first, last);
             KeepInside(span.t, span.dtdx, maxT, first, last);
+            // The wide loops take the whole shown span at once, its clamped ends included.
+            if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying) {
+                if (referenceDepth == 0 && WideTexture(sh.tex)) {
+                    const SpanStart at = shownLo == lo ? span : Advanced(span, shownLo - lo);
+                    if (raster_spans::OverBilinearClamped(
+                            row + shownLo, static_cast<std::size_t>(shownHi - shownLo + 1), sh.tex.pixels,
+                            sh.tex.width, sh.tex.height, at.s, at.t, span.dsdx, span.dtdx,
+                            WideTint<kTint>(sh), lo + first - shownLo, lo + last - shownLo))
+                        continue;
+                }
+            }
             if (first > last) {
                 shade(std::true_type{}, lo, hi);
                 continue;
