@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -92,6 +93,10 @@ struct Caches {
     Lru<TextImage> images;
     Lru<Measured> measures;
     std::size_t imageBytes = 0;
+    // The last text drawn for painted art, not kept in `images` (see RenderOnce).
+    std::optional<CacheKey> onceKey;
+    TextImage once;
+
     Caches() {
         images.onEvict = [this](const TextImage& image) { imageBytes -= Bytes(image); };
     }
@@ -150,22 +155,45 @@ int BestFitSize(const TextRequest& r, const std::vector<text::StyledChar>& chars
 
 }  // namespace
 
-const TextImage& TextLayout::Render(const TextRequest& request) {
-    Caches& caches = Cache();
-    const CacheKey key{request, FontLibrary::Generation()};
-    if (TextImage* cached = caches.images.Find(key)) return *cached;
-
+namespace {
+TextImage DrawText(const TextRequest& request) {
     const TextRequest r = Sanitised(request);
     const std::vector<text::StyledChar> chars = text::LayoutCharacters(r);
     const int size = BestFitSize(r, chars);
     TextImage image = text::RasterizeText(text::LayOutText(r, chars, size, true), r, size);
     text::TrimFonts();
+    return image;
+}
 
+const TextImage& Keep(Caches& caches, const CacheKey& key, TextImage image) {
     caches.imageBytes += Caches::Bytes(image);
     TextImage& stored = caches.images.Insert(key, std::move(image));
     caches.images.Evict(
         [&](std::size_t count) { return count > kMaxImages || caches.imageBytes > kMaxImageBytes; });
     return stored;
+}
+}  // namespace
+
+const TextImage& TextLayout::Render(const TextRequest& request) {
+    Caches& caches = Cache();
+    const CacheKey key{request, FontLibrary::Generation()};
+    if (TextImage* cached = caches.images.Find(key)) return *cached;
+    if (caches.onceKey == key) {  // drawn once already: now it is kept
+        caches.onceKey.reset();
+        return Keep(caches, key, std::move(caches.once));
+    }
+    return Keep(caches, key, DrawText(request));
+}
+
+const TextImage& TextLayout::RenderOnce(const TextRequest& request) {
+    Caches& caches = Cache();
+    const CacheKey key{request, FontLibrary::Generation()};
+    if (TextImage* cached = caches.images.Find(key)) return *cached;
+    if (caches.onceKey != key) {
+        caches.once = DrawText(request);
+        caches.onceKey = key;
+    }
+    return caches.once;
 }
 
 Vec2 TextLayout::Measure(const TextRequest& request) {
@@ -187,6 +215,8 @@ Vec2 TextLayout::Measure(const TextRequest& request) {
 
 void TextLayout::ClearCache() {
     Caches& caches = Cache();
+    caches.onceKey.reset();
+    caches.once = TextImage{};
     caches.images.Clear();
     caches.measures.Clear();
     caches.imageBytes = 0;

@@ -69,6 +69,11 @@ class TextLayout {
     // Cached by request: the same request gives the same image without new work. The reference is valid
     // until the next call; keep the texture pointer (shared) rather than the reference.
     static const TextImage& Render(const TextRequest& request);
+    // A text drawn into painted art, which needs its image only while it paints: the cached image when
+    // there is one, else one drawn without being kept. Only the last such image is held (until the next
+    // one, or until Render asks for the same text and keeps it), so measuring a text and then drawing it
+    // draws it once. The reference is valid until the next call.
+    static const TextImage& RenderOnce(const TextRequest& request);
     // Size the text would take, without drawing it.
     static Vec2 Measure(const TextRequest& request);
     static void ClearCache();

@@ -270,7 +270,7 @@ void Painter::Text(std::string_view text, Vec2 centre, float size, const Paint& 
     request.size = std::max(4, static_cast<int>(std::lround(size * pixelScale)));
     request.richText = false;
     request.wrap = false;
-    const engine::TextImage& image = engine::TextLayout::Render(request);
+    const engine::TextImage& image = engine::TextLayout::RenderOnce(request);
     if (!image.texture) return;
     // Mask pixels per design unit: the font size asked for, over the design size.
     const float maskScale = static_cast<float>(request.size) / size;
@@ -297,7 +297,7 @@ Vec2 Painter::MeasureText(std::string_view text, float size, const std::string& 
     request.size = std::max(4, static_cast<int>(std::lround(size * pixelScale)));
     request.richText = false;
     request.wrap = false;
-    const engine::TextImage& image = engine::TextLayout::Render(request);
+    const engine::TextImage& image = engine::TextLayout::RenderOnce(request);
     if (!image.texture) return {};
     const InkBox ink = FindInk(image.texture->pixels());
     if (ink.empty()) return {};

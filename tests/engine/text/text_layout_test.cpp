@@ -331,6 +331,26 @@ TEST(TextCache, OneOpenedFaceServesEverySizeWithTheSamePixels) {
     EXPECT_NE(switched[0], switched[1]);
 }
 
+TEST(TextCache, TextForPaintedArtIsDrawnOnceAndNotKept) {
+    // Painted art needs a text's image only while it paints: the cache does not fill with them.
+    const TextRequest title = Request("Corvane");
+    const TextRequest other = Request("Solitaire");
+    const TexturePtr first = TextLayout::RenderOnce(title).texture;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(TextLayout::RenderOnce(title).texture, first);  // measured, then drawn: drawn once
+    EXPECT_NE(TextLayout::RenderOnce(other).texture, first);
+    const TexturePtr again = TextLayout::RenderOnce(title).texture;
+    EXPECT_NE(again, first);  // it was not kept
+    const auto a = first->pixels().pixels(), b = again->pixels().pixels();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+
+    // A text the screen shows is kept as before, and art painted with it then uses the kept image.
+    EXPECT_EQ(TextLayout::Render(title).texture, again);
+    EXPECT_EQ(TextLayout::RenderOnce(other).texture, TextLayout::RenderOnce(other).texture);
+    EXPECT_EQ(TextLayout::RenderOnce(title).texture, again);
+    EXPECT_EQ(TextLayout::Render(title).texture, again);
+}
+
 TEST(TextCache, OldEntriesGiveWayButRecentOnesStay) {
     const TextRequest kept = Request("Kept");
     const TexturePtr texture = TextLayout::Render(kept).texture;
