@@ -64,6 +64,12 @@ namespace {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
 }
 
+// A coordinate at four pixels in a row, in 32-bit lanes (the callers keep it below 2^31).
+[[gnu::always_inline]] inline __m128i Lanes(std::int64_t start, std::int64_t step) {
+    return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
+                          static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
+}
+
 [[gnu::always_inline]] inline std::size_t OverConstantBody(Rgba8* dst, std::size_t count, std::uint32_t src) {
     const std::size_t groups = count / 4 * 4;
     if (src == 0) return groups;
@@ -97,11 +103,7 @@ template <bool kTinted>
     const __m128i tintLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
     // Inside the texture every coordinate is below 2^31, so 32-bit lanes hold them; the step of four
     // may wrap, but the sums it gives at shaded pixels are in range again, and exact.
-    auto lanes = [](std::int64_t start, std::int64_t step) {
-        return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
-                              static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
-    };
-    __m128i s4 = lanes(s, ds), t4 = lanes(t, dt);
+    __m128i s4 = Lanes(s, ds), t4 = Lanes(t, dt);
     const __m128i ds4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(ds * 4)));
     const __m128i dt4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dt * 4)));
     const __m128i byte = _mm_set1_epi32(0xff), high = _mm_set1_epi32(static_cast<int>(0xffff0000u));
@@ -225,11 +227,7 @@ template <bool kTinted>
     const std::size_t groups = count / 4 * 4;
     if (groups == 0) return 0;
     const __m256i tintLanes = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(tint)));
-    auto lanes = [](std::int64_t start, std::int64_t step) {
-        return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
-                              static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
-    };
-    __m128i s4 = lanes(s, ds), t4 = lanes(t, dt);
+    __m128i s4 = Lanes(s, ds), t4 = Lanes(t, dt);
     const __m128i ds4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(ds * 4)));
     const __m128i dt4 = _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(dt * 4)));
     __m256i s8 = Doubled(s4), t8 = Doubled(t4);
@@ -347,11 +345,7 @@ template <bool kTinted>
 [[gnu::target("avx2")]] void OverBilinearClampedGroup(Rgba8* dst, const Rgba8* texels, int texWidth,
                                                       int texHeight, std::int64_t s, std::int64_t t,
                                                       std::int64_t ds, std::int64_t dt, std::uint32_t tint) {
-    auto lanes = [](std::int64_t start, std::int64_t step) {
-        return _mm_setr_epi32(static_cast<int>(start), static_cast<int>(start + step),
-                              static_cast<int>(start + 2 * step), static_cast<int>(start + 3 * step));
-    };
-    const __m128i s4 = lanes(s, ds), t4 = lanes(t, dt);
+    const __m128i s4 = Lanes(s, ds), t4 = Lanes(t, dt);
     const __m128i one = _mm_set1_epi32(1);
     const __m128i lastX = _mm_set1_epi32(texWidth - 1), lastY = _mm_set1_epi32(texHeight - 1);
     const __m128i x = _mm_srai_epi32(s4, 16), y = _mm_srai_epi32(t4, 16);

@@ -31,11 +31,7 @@ class PassVideoFlow : public ::testing::Test {
         r.Start(2);
         r.PlayLevel(2);
         r.DrawToStuck();
-        r.world.Advance(4.2);
-        ASSERT_TRUE(r.world.TapObject("ButtonEndGameBig"));
-        ASSERT_TRUE(r.world.TapObject("ButtonEndGameBig"));
-        r.world.Advance(1);
-        ASSERT_TRUE(r.UIOpen("UIFailed"));
+        r.GiveUp();
         r.world.host().Clear();
     }
     engine::GameObject* Lost(const char* name) { return r.world.Find(std::string(kLost) + name); }

@@ -19,11 +19,7 @@ using results_flow::ResultsWorld;
 void LoseLevel(ResultsWorld& r, int level) {
     r.PlayLevel(level);
     r.DrawToStuck();
-    r.world.Advance(4.2);
-    ASSERT_TRUE(r.world.TapObject("ButtonEndGameBig"));
-    ASSERT_TRUE(r.world.TapObject("ButtonEndGameBig"));
-    r.world.Advance(1);
-    ASSERT_TRUE(r.UIOpen("UIFailed"));
+    r.GiveUp();
     ASSERT_TRUE(r.world.TapObject("/Canvas/UIPanelViews/UIFailed/Panel/ButtonClose"));
     r.world.Advance(1.2);
 }

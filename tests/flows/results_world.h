@@ -106,6 +106,14 @@ class ResultsWorld {
         world.Advance(0.5);
         ASSERT_TRUE(UIOpen("UIAddMovesAndBoosters"));
     }
+    // Gives the level up from the offer panel: its countdown, then the two presses; the lost panel opens.
+    void GiveUp() {
+        world.Advance(4.2);
+        ASSERT_TRUE(world.TapObject("ButtonEndGameBig"));
+        ASSERT_TRUE(world.TapObject("ButtonEndGameBig"));
+        world.Advance(1);
+        ASSERT_TRUE(UIOpen("UIFailed"));
+    }
     // The board's offer once more, declared as its lose test declares a dead position.
     void OfferAgain(int tableCards = 4) {
         Corvane::Instance()->onLost.Raise(tableCards);
